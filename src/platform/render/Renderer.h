@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/Image.h"
+
+namespace Platform {
+
+/// Draws the running world at the size of the engine's screen: the main camera's view, then the widgets. It needs a
+/// GlContext for all its life, and may serve one launch after another.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame into the context's window. The caller swaps the buffers.
+    void Draw();
+
+    /// Draws a frame off the screen.
+    Image Capture();
+
+    /// The same, into a PNG file. False if it cannot be written.
+    [[nodiscard]] bool Screenshot(const std::filesystem::path& file) { return Capture().SavePng(file); }
+
+    /// Of the last frame, shadows and widgets included.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    struct Passes;
+
+    void DrawFrame();
+    void DrawScene();
+
+    std::unique_ptr<Passes> _passes;
+    int _drawCalls = 0;
+};
+
+}  // namespace Platform
