@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/camera/TargetGroup.h"
+#include "engine/core/Roster.h"
+
+namespace Engine {
+
+/// Turns a virtual camera towards its look-at target.
+struct Composer {
+    Vec3 targetOffset{0};
+    Vec2 screenPosition{0.5f};  // where the target is shown, from the bottom left
+    float damping = 0;          // seconds
+
+    DESCRIBE(Composer, void, FIELDS(targetOffset, screenPosition, damping))
+};
+
+/// Places a virtual camera so that it shows a whole group. It looks the way it is turned, so turning it circles the
+/// group.
+struct GroupFraming {
+    Ref<TargetGroup> group;
+    Vec2 screenShare{0.9f, 0.6f};  // of the width and the height that the group may fill
+    float minDistance = 20;
+    float maxDistance = 80;
+
+    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, minDistance, maxDistance))
+};
+
+/// A point of view for the `CameraDirector` to show: its object's pose. With no target it stays as it is put.
+/// It moves only while it is live, and starts each time at its goal.
+class VirtualCamera : public Component, public Roster<VirtualCamera> {
+public:
+    int priority = 0;
+    float fieldOfView = 60;
+    Ref<Object> follow;
+    Vec3 followOffset{0};  // in the world's axes, from the follow target or from the place that frames the group
+    float damping = 0;     // seconds in which it comes almost all the way to its goal
+    GroupFraming framing;  // used when there is no follow target
+    Ref<Object> lookAt;
+    Composer composer;
+
+    /// The target has jumped this far, and the camera jumps with it instead of chasing it.
+    void OnTargetWarped(Vec3 jump) { GetObject().SetPosition(Position() + jump); }
+
+    void Advance(float deltaTime);
+
+    /// Goes to its goal at once.
+    void Settle();
+
+    void OnEnable() override { Join(); }
+    void OnDisable() override { Leave(); }
+
+    DESCRIBE(VirtualCamera, Component,
+             FIELDS(priority, fieldOfView, follow, followOffset, damping, framing, lookAt, composer))
+
+private:
+    void Approach(float moveShare, float turnShare);
+    std::optional<Vec3> FramingPosition();
+
+    /// Half the width and height of what is seen one unit ahead.
+    Vec2 HalfExtent() const;
+
+    std::vector<TargetGroup::Ball> _balls;
+};
+
+}  // namespace Engine
