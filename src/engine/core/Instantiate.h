@@ -21,6 +21,9 @@ Object& Instantiate(const Object& original, Object* parent = nullptr,
 Object& Instantiate(const Object& original, Vec3 position, Quat rotation = NoRotation, Object* parent = nullptr);
 
 namespace Detail {
+/// Makes `blank`, a new object, a copy of `original` without running any callback.
+void CopyTree(const Object& original, Object& blank);
+
 /// The component of `copy` that was made from `original`.
 Component& TwinOf(const Component& original, const Object& copy);
 }  // namespace Detail

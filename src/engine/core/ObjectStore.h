@@ -28,12 +28,14 @@ public:
     static void Refresh(Component& component);
     static void NotifyParentChanged(Object& object);
 
+    /// The components of the scenes that have had `OnCreate`, parents first.
+    std::vector<Component*> CreatedComponents() const;
+
     /// Rises whenever the object stops being active.
     static int TimesSwitchedOff(const Object& object) { return object._timesSwitchedOff; }
 
     void Doom(Object& object);
     void Doom(Component& component);
-    static bool IsDoomed(const Component& component);
     void DestroyDoomed();
 
     /// The roots of the loaded scenes, oldest first.
@@ -44,7 +46,7 @@ public:
 
 private:
     static void UpdateActiveFlags(Object& object, std::vector<Component*>& affected);
-    static void Retire(Component& component);
+    static void Retire(Object& object);
     void DestroyDoomedComponents();
     void DestroyDoomedObjects();
     void Delete(Object& object);

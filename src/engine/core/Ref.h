@@ -34,6 +34,7 @@ private:
     static Handle Acquire(Referable* target);
     void Release() const;
 
+    static Slot _noSlot;
     static Slot* _slots;
 
     uint32_t _slot = 0;

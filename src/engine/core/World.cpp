@@ -1,0 +1,65 @@
+#include "engine/core/World.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentSteps.h"
+#include "engine/core/Input.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/PerLaunch.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+World::World(Host host) {
+    // Code that ran outside any launch may have left state behind.
+    Detail::EndLaunch();
+
+    RegisterEngineTypes();
+    Resources::SetFolders(std::move(host.assetFolders));
+    Random::Seed(host.seed);
+    Screen::SetSize(host.screenWidth, host.screenHeight);
+}
+
+World::~World() {
+    // Objects first: their destructors may still use the rest.
+    ObjectStore::Instance().Clear();
+    Detail::EndLaunch();
+}
+
+void World::Step(float seconds) {
+    ComponentSteps& components = ComponentSteps::Instance();
+
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+
+    while (Time::NextFixedStep()) {
+        components.Run(Step::FixedUpdate);
+    }
+
+    components.RunStarts();
+    components.Run(Step::Update);
+
+    Routines::Step();
+
+    Tween::StepAll();
+    components.Run(Step::LateUpdate);
+
+    ObjectStore::Instance().DestroyDoomed();
+}
+
+void World::Run(float seconds) {
+    for (int frames = RoundToInt(seconds * 60); frames > 0; --frames) Step();
+}
+
+void World::SetFocus(bool hasFocus) {
+    for (Component* component : ObjectStore::Instance().CreatedComponents()) component->OnFocusChanged(hasFocus);
+}
+
+void World::Quit() {
+    for (Component* component : ObjectStore::Instance().CreatedComponents()) component->OnQuit();
+}
+
+}  // namespace Engine
