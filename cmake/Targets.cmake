@@ -4,6 +4,8 @@ function(brackwater_sources target)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
         target_sources(${target} PRIVATE ${sources})
     endforeach()
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/Precompiled.h)
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/Precompiled.h)
 endfunction()
 
