@@ -1,12 +1,16 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/model/Model.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterTypes<Object, Component, Asset>();
+    RegisterTypes<Model, AnimatorController, Animator>();
 }
 
 }  // namespace Engine

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float MaxCyclesPerStep = 8;  // bounds the events of one frame, whatever the speed
 
-/// In the order they started running; null where one has left, since events may stop animators during a step.
-struct RunningAnimators {
-    std::vector<Animator*> all;
+struct DueEvent {
+    Ref<Object> target;
+    const AnimationEvent* event;
 };
 
 PartPose Blend(const PartPose& from, const PartPose& to, float weight) {
@@ -88,29 +88,20 @@ float Animator::ShownPhase(const Playback& playback) const {
 }
 
 void Animator::StepAll() {
-    std::vector<Animator*>& all = PerLaunch<RunningAnimators>().all;
-    if (std::erase(all, nullptr) > 0) {
-        for (size_t i = 0; i < all.size(); ++i) all[i]->_place = int(i);
-    }
     const float seconds = Time::Delta();
-    for (size_t i = 0, count = all.size(); i < count; ++i) {
-        if (all[i]) all[i]->Step(seconds);
+    for (Animator* animator : Members()) animator->Step(seconds);
+
+    // Only now, so that handlers may start and stop animators, and blows struck in the same frame all land.
+    auto& dueEvents = PerLaunch<std::vector<DueEvent>>();
+    for (const DueEvent& due : dueEvents) {
+        if (due.target) due.target->SendMessage(due.event->name);
     }
+    dueEvents.clear();
 }
 
 void Animator::OnCreate() {
     _stagger = Random::Decoration().Value();
     ChooseState();
-}
-
-void Animator::OnEnable() {
-    std::vector<Animator*>& all = PerLaunch<RunningAnimators>().all;
-    _place = int(all.size());
-    all.push_back(this);
-}
-
-void Animator::OnDisable() {
-    PerLaunch<RunningAnimators>().all[size_t(_place)] = nullptr;
 }
 
 void Animator::Step(float seconds) {
@@ -162,11 +153,10 @@ void Animator::Advance(float seconds) {
     _current.phase = playsOnce ? to : glm::fract(to);
     if (playsOnce && to == 1 && !clip.hold) _mustChoose = true;
 
-    // Last, since a handler may do anything to this animator.
     for (float cycle = 0; cycle < to; ++cycle) {
         for (const AnimationEvent& event : clip.events) {
             const float at = cycle + event.at;
-            if (at >= from && at < to) GetObject().SendMessage(event.name);
+            if (at >= from && at < to) PerLaunch<std::vector<DueEvent>>().push_back({&GetObject(), &event});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Roster.h"
 
 namespace Engine {
 
@@ -16,7 +17,7 @@ struct AnimatorState;
 /// Plays a controller's clips as its parameters ask, and calls their events on the components of its object.
 ///
 /// A frame only moves clocks on; the pose is worked out when somebody draws it. A disabled animator keeps its pose.
-class Animator : public Component {
+class Animator : public Component, public Roster<Animator> {
 public:
     void SetBool(Symbol name, bool value) { SetFloat(name, value ? 1 : 0); }
     bool GetBool(Symbol name) const { return GetFloat(name) != 0; }
@@ -44,12 +45,12 @@ public:
     /// Gives each of the model's parts a matrix in the model's space that takes it from rest to where it is now.
     void Pose(const Model& model, std::span<Mat4> matrices) const;
 
-    /// For the frame loop: advances every running animator.
+    /// For the frame loop: advances every running animator, then calls the events that came due.
     static void StepAll();
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Join(); }
+    void OnDisable() override { Leave(); }
 
     DESCRIBE(Animator, Component, FIELDS(controller), PROPERTIES(ClipName))
 
@@ -79,7 +80,6 @@ private:
     Playback _fading;
     float _blend = 1;  // the weight of `_current`
     float _stagger = 0;
-    int _place = -1;  // among the running animators
     bool _mustChoose = true;
 };
 

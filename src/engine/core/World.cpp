@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentSteps.h"
 #include "engine/core/Input.h"
@@ -44,6 +45,7 @@ void World::Step(float seconds) {
 
     Routines::Step();
 
+    Animator::StepAll();
     Tween::StepAll();
     components.Run(Step::LateUpdate);
 
