@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -24,11 +23,12 @@ public:
     Engine::Event<bool> EventRewardedVideoLoaded;
 
     virtual void SetInterstitialDisplayConditions(const InterstitialConditions& conditions) = 0;
-    virtual void ShowRewardedVideo(std::function<void(bool isRewarded)> onComplete, const std::string& placement) = 0;
-    virtual void ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions,
+    /// The completion is told whether the reward was earned.
+    virtual void ShowRewardedVideo(Engine::Callback<bool> onComplete, const std::string& placement) = 0;
+    virtual void ShowInterstitial(Engine::Action onComplete, bool ignoreConditions,
                                   const std::string& placement) = 0;
-    /// The height is in UI units.
-    virtual void ShowBanner(std::function<void(float height)> onDisplayed) = 0;
+    /// The callback is told the banner's height in UI units.
+    virtual void ShowBanner(Engine::Callback<float> onDisplayed) = 0;
     virtual void HideBanner() = 0;
 
 protected:

@@ -5,15 +5,19 @@
 #include <string>
 #include <variant>
 
-#include <boost/describe/enum.hpp>
+#include "engine/reflect/Enum.h"
 
 namespace Publisher {
 
 using EventValue = std::variant<int, float, bool, std::string>;
 using EventProperties = std::map<std::string, EventValue>;
 
-BOOST_DEFINE_ENUM_CLASS(ItemType, SoftCurrency, HardCurrency, Consumable, Persistent, Other, Unknown)
-BOOST_DEFINE_ENUM_CLASS(TransactionType, In, Out)
+enum class ItemType { SoftCurrency, HardCurrency, Consumable, Persistent, Other, Unknown };
+DESCRIBE_ENUM(ItemType, SoftCurrency, HardCurrency, Consumable, Persistent, Other, Unknown)
+
+enum class TransactionType { In, Out };
+DESCRIBE_ENUM(TransactionType, In, Out)
+
 
 /// A grant or a spend of an in-game resource. The game's own enumerations are given by their values' names.
 struct ItemTransaction {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/host/HostServices.h"
+
 namespace Engine {
 
 /// What a launch is given by the program that runs it.
@@ -13,6 +15,7 @@ struct Host {
     uint64_t seed = 1;
     int screenWidth = 828;
     int screenHeight = 1792;
+    HostServices services;
 };
 
 /// One launch of the engine, and its frame loop. One exists at a time; destroying it drops every object, without

@@ -10,7 +10,7 @@ enum class HapticPreset { MediumImpact, RigidImpact };
 class Device {
 public:
     virtual ~Device() = default;
-    /// The English name of the user's language: "English", "German", "ChineseSimplified". "Unknown" for a rare one.
+    /// As `Application::SystemLanguage` gives it.
     virtual std::string SystemLanguage() const { return "English"; }
     virtual void Vibrate(HapticPreset) {}
 };

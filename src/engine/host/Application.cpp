@@ -1,0 +1,46 @@
+#include "engine/host/Application.h"
+
+#include "engine/core/PerLaunch.h"
+#include "engine/host/Device.h"
+#include "engine/host/HostServices.h"
+
+namespace Engine::Application {
+namespace {
+
+struct State {
+    bool isQuitRequested = false;
+};
+
+}  // namespace
+
+std::string Version() {
+    return BRACKWATER_VERSION;
+}
+
+bool IsDevMode() {
+    return HostServices::Current().isDevMode;
+}
+
+std::string SystemLanguage() {
+    return HostServices::Current().device->SystemLanguage();
+}
+
+void Quit() {
+    PerLaunch<State>().isQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return PerLaunch<State>().isQuitRequested;
+}
+
+std::optional<std::filesystem::path> FindRootFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
+    while (folder.has_relative_path()) {
+        folder = folder.parent_path();
+        if (std::filesystem::is_directory(folder / "assets", error)) return folder;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Engine::Application
