@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/host/StoredSettings.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ World::World(Host host) {
     Detail::EndLaunch();
 
     RegisterEngineTypes();
+    HostServices::Install(host.services);
     Resources::SetFolders(std::move(host.assetFolders));
     Random::Seed(host.seed);
     Screen::SetSize(host.screenWidth, host.screenHeight);
@@ -34,6 +36,7 @@ void World::Step(float seconds) {
     ComponentSteps& components = ComponentSteps::Instance();
 
     Time::BeginFrame(seconds);
+    HostServices::BeginFrame(seconds);
     Input::BeginFrame();
 
     while (Time::NextFixedStep()) {
@@ -50,6 +53,7 @@ void World::Step(float seconds) {
     components.Run(Step::LateUpdate);
 
     ObjectStore::Instance().DestroyDoomed();
+    StoredSettings::Commit();
 }
 
 void World::Run(float seconds) {
@@ -62,6 +66,7 @@ void World::SetFocus(bool hasFocus) {
 
 void World::Quit() {
     for (Component* component : ObjectStore::Instance().CreatedComponents()) component->OnQuit();
+    StoredSettings::Commit();
 }
 
 }  // namespace Engine
