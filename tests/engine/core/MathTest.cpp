@@ -13,7 +13,7 @@ TEST(Math, RotationsAreLeftHanded) {
     EXPECT_LT(Distance(Euler({0, 90, 0}) * Axis::Forward, Axis::Right), 1e-5f);
     EXPECT_LT(Distance(Euler({90, 0, 0}) * Axis::Forward, -Axis::Up), 1e-5f);
     EXPECT_LT(Distance(ToEuler(Euler({20, -130, 45})), {20, -130, 45}), 1e-3f);
-    for (const Vec3 direction : {Axis::Up, -Axis::Forward, Normalized({1, 2, 3})}) {
+    for (const Vec3& direction : {Axis::Up, -Axis::Forward, Normalized({1, 2, 3})}) {
         EXPECT_LT(Distance(LookRotation(direction) * Axis::Forward, direction), 1e-5f);
         EXPECT_LT(Distance(FromToRotation(Axis::Forward, direction) * Axis::Forward, direction), 1e-5f);
     }
