@@ -5,12 +5,14 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/model/Model.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterTypes<Object, Component, Asset>();
     RegisterTypes<Model, AnimatorController, Animator>();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

@@ -1,0 +1,128 @@
+#include "platform/render/scene/MeshPass.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Lighting.h"
+#include "engine/render/frame/Sketch.h"
+#include "platform/render/scene/MeshShaders.h"
+
+namespace Platform {
+namespace {
+
+using Engine::DrawList;
+using Engine::Lighting;
+using Engine::MeshInstance;
+using Engine::View;
+
+constexpr int PoseUnit = 1;
+constexpr int ShadowUnit = 2;
+constexpr size_t TriangleBudget = 150'000;
+constexpr size_t TrianglesBackInBudget = 120'000;  // lower, so that a crowd does not flicker between its forms
+constexpr int SmallestCrowd = 20;
+constexpr glm::vec3 GroundBounce(1.0f, 0.86f, 0.72f);  // the light from below, as a share of the light from above
+
+glm::vec3 Rgb(Engine::Color color) {
+    return Engine::ToVec4(color);
+}
+
+/// The plane whose distance from a point is the share of fog there.
+glm::vec4 FogPlane(const View& view, const Lighting& lighting) {
+    if (!lighting.fog) return {};
+    const float start = glm::dot(view.Position(), view.Forward()) + lighting.fogStartDistance;
+    return glm::vec4(view.Forward(), -start) / std::max(lighting.fogEndDistance - lighting.fogStartDistance, 0.01f);
+}
+
+}  // namespace
+
+int MeshPass::Draw(const DrawList& list, const View& view, const Lighting& lighting) {
+    _shadowMap.Fit(view, lighting.sunDirection, lighting.shadowDistance);
+    Select(list, view);
+    _poses.Upload(list.poses);
+
+    glEnable(GL_CULL_FACE);
+    DrawShadows(list);
+    DrawColors(list, view, lighting);
+    glDisable(GL_CULL_FACE);
+    return static_cast<int>(_casters.All().size() + _visible.All().size());
+}
+
+void MeshPass::Select(const DrawList& list, const View& view) {
+    std::vector<const MeshInstance*> visible;
+    std::vector<const MeshInstance*> casters;
+    for (const MeshInstance& instance : list.meshes) {
+        if (view.Sees(instance.bounds)) visible.push_back(&instance);
+        if (instance.castsShadow && _shadowMap.SunView().Sees(instance.bounds)) casters.push_back(&instance);
+    }
+    _visible.Build(list, visible);
+    _casters.Build(list, casters);
+    _isOverBudget = _visible.TriangleCount() > (_isOverBudget ? TrianglesBackInBudget : TriangleBudget);
+}
+
+void MeshPass::DrawShadows(const DrawList& list) {
+    const Gl::SavedTarget saved;
+    _shadowMap.Begin();
+    glDisable(GL_BLEND);
+    glCullFace(GL_FRONT);  // far sides cast the shadows, so that lit sides cannot shade themselves
+    for (const MeshBatch& batch : _casters.All()) {
+        Use(Stage::Shadow, batch.style, list, _shadowMap.SunView());
+        _casters.Draw(batch, _meshes.Get(*batch.mesh, IsCrowd(batch) ? Detail::Rough : Detail::Reduced));
+    }
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::DrawColors(const DrawList& list, const View& view, const Lighting& lighting) {
+    _shadowMap.Bind(ShadowUnit);
+    std::optional<MeshBatch::Style> style;
+    for (const MeshBatch& batch : _visible.All()) {
+        if (batch.style != style) {
+            style = batch.style;
+            SetLights(Use(Stage::Color, *style, list, view), view, lighting);
+            (style->isTransparent ? glEnable : glDisable)(GL_BLEND);
+            (style->dissolves ? glDisable : glEnable)(GL_CULL_FACE);  // the inside shows as the face of the cut
+            glDepthMask(!style->isTransparent);
+        }
+        _visible.Draw(batch, _meshes.Get(*batch.mesh, IsCrowd(batch) ? Detail::Reduced : Detail::Full));
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void MeshPass::SetLights(const Gl::Program& program, const View& view, const Lighting& lighting) const {
+    const glm::vec3 skyLight = Rgb(lighting.ambientLight);
+    program.Set("eye", view.Position());
+    program.Set("toSun", -glm::normalize(lighting.sunDirection));
+    program.Set("sunColor", Rgb(lighting.sunColor));
+    program.Set("skyLight", skyLight);
+    program.Set("groundLight", skyLight * GroundBounce);
+    program.Set("shadowColor", Rgb(lighting.shadowColor));
+    program.Set("fogColor", Rgb(lighting.fogColor));
+    program.Set("fogPlane", FogPlane(view, lighting));
+    program.Set("shadowMap", ShadowUnit);
+    program.Set("worldToShadow", _shadowMap.WorldToMap());
+    program.Set("shadowTexel", 1.f / ShadowMap::Resolution);
+}
+
+const Gl::Program& MeshPass::Use(Stage stage, MeshBatch::Style style, const DrawList& list, const View& view) {
+    const bool isShadow = stage == Stage::Shadow;
+    const std::tuple key(stage, style.isMottled && !isShadow, style.dissolves);
+    if (!_programs.contains(key)) {
+        const std::string defines =
+            fmt::format("#define POSES_PER_ROW {}\n{}{}{}", PoseTexture::PosesPerRow, isShadow ? "#define SHADOW\n" : "",
+                        style.isMottled ? "#define MOTTLE\n" : "", style.dissolves ? "#define DISSOLVE\n" : "");
+        _programs.try_emplace(key, MeshShaders::Vertex, isShadow ? MeshShaders::ShadowFragment : MeshShaders::Fragment,
+                              defines);
+    }
+
+    const Gl::Program& program = _programs.at(key);
+    program.Use();
+    _poses.Bind(PoseUnit);
+    program.Set("poses", PoseUnit);
+    program.Set("viewProjection", view.ViewProjection());
+    program.Set("dissolveHeight", list.dissolveHeight);
+    return program;
+}
+
+bool MeshPass::IsCrowd(const MeshBatch& batch) const {
+    return _isOverBudget && batch.count >= SmallestCrowd;
+}
+
+}  // namespace Platform
