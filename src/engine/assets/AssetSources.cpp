@@ -35,24 +35,32 @@ std::optional<Json> AssetSources::Read(std::string_view path) {
 }
 
 Json AssetSources::Complete(const Json& written, std::string_view file) {
-    const Json* base = BaseOf(written, file);
+    const Json* name = written.Find("base");
+    const Json* base = name ? GetBase(*name, file) : nullptr;
     Json asset = base ? *base : Json();
     asset.Merge(written);
     asset.Erase("base");
     return asset;
 }
 
-const Json* AssetSources::BaseOf(const Json& written, std::string_view file) {
-    const Json* name = written.Find("base");
-    if (!name) return nullptr;
-
-    const Json* base = Get(name->AsText());
-    if (!base) Log::Error("{}.json: the base {} is missing, broken or based on this file", file, name->Dump());
+const Json* AssetSources::GetBase(const Json& name, std::string_view file) {
+    const Json* base = Get(name.AsText());
+    if (!base) Log::Error("{}.json: the base {} is missing, broken or based on this file", file, name.Dump());
     return base;
 }
 
 void AssetSources::ApplyToObject(Json& object, const Json& written, std::string_view file) {
-    if (const Json* base = BaseOf(written, file)) object = *base;
+    if (const Json* names = written.Find("base")) {
+        object = {};
+        for (const Json& name : names->IsArray() ? names->AsArray() : Json::Array{*names}) {
+            const Json* base = GetBase(name, file);
+            if (base && object.IsNull()) {
+                object = *base;
+            } else if (base) {
+                ApplyToObject(object, *base, file);
+            }
+        }
+    }
     object.EditObject();
 
     for (const JsonMember& member : written.AsObject()) {

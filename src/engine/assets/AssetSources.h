@@ -23,7 +23,7 @@ public:
 
 private:
     std::optional<Json> Read(std::string_view path);
-    const Json* BaseOf(const Json& written, std::string_view file);
+    const Json* GetBase(const Json& name, std::string_view file);
     void ApplyToObject(Json& object, const Json& written, std::string_view file);
     void ApplyToChildren(Json& object, const Json& children, std::string_view file);
     static void ApplyToComponent(Json& object, const JsonMember& component, const Json& written);

@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 /// In the order of `Ease`, which lists each family as in, out and in-out.
-enum class Family { Sine, Quad, Cubic, Expo, Circ, Back, Elastic, Bounce };
+enum class Family { Sine, Quad, Cubic, Quart, Expo, Circ, Back, Elastic, Bounce };
 
 float OutBounce(float t) {
     const auto hop = [t](float centre, float floor) { return 7.5625f * (t - centre) * (t - centre) + floor; };
@@ -23,6 +23,7 @@ float In(Family family, float t) {
         case Family::Sine: return 1 - std::cos(t * Pi / 2);
         case Family::Quad: return t * t;
         case Family::Cubic: return t * t * t;
+        case Family::Quart: return t * t * t * t;
         case Family::Expo: return std::exp2(10 * t - 10);
         case Family::Circ: return 1 - std::sqrt(1 - t * t);
         case Family::Back: return t * t * ((Overshoot + 1) * t - Overshoot);

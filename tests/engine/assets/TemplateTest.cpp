@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(Templates, AVariantListsOnlyWhatDiffersFromItsBase) {
-    assets.Write("Variant", R"({"base": "Machine", "Gizmo": {"aim": "Ground"},
+    assets.Write("Aimed", R"({"Gizmo": {"aim": "Ground"}})");
+    assets.Write("Variant", R"({"base": ["Machine", "Aimed"],
                                 "children": {"right/tip": {"Gadget": {"size": 7}}, "spare": null}})");
     Gadget* variant = Resources::Load<Gadget>("Variant");
     ASSERT_TRUE(variant);
