@@ -32,6 +32,14 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+
+    /// The point at those fractions of the width and height, from `min`.
+    Vec2 At(Vec2 fractions) const { return min + Size() * fractions; }
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Ray {
