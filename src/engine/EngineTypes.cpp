@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/model/Model.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/WidgetTypes.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterTypes<Object, Component, Asset>();
     RegisterTypes<Model, AnimatorController, Animator>();
     RegisterRenderTypes();
+    RegisterWidgetTypes();
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/StoredSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/input/UICamera.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ void World::Step(float seconds) {
     Time::BeginFrame(seconds);
     HostServices::BeginFrame(seconds);
     Input::BeginFrame();
+    UICamera::DispatchInput();
 
     while (Time::NextFixedStep()) {
         components.Run(Step::FixedUpdate);

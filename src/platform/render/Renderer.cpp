@@ -8,6 +8,7 @@
 #include "platform/render/PictureStudio.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/scene/ScenePass.h"
+#include "platform/render/ui/UIPass.h"
 
 namespace Platform {
 
@@ -16,6 +17,7 @@ using namespace Engine;
 struct Renderer::Passes {
     ScenePass scene;
     PictureStudio studio{scene};
+    UIPass widgets{std::bind_front(&PictureStudio::Shoot, &studio)};
     DrawList list;
     std::optional<Gl::RenderTarget> sceneTarget;
     std::optional<Gl::RenderTarget> frame;
@@ -44,9 +46,11 @@ void Renderer::DrawFrame() {
     }
 
     _drawCalls = 0;
+    _passes->widgets.Prepare();
     DrawScene();
     _passes->sceneTarget->CopyTo(*_passes->frame);
     _passes->frame->Bind();
+    _drawCalls += _passes->widgets.Draw();
     _drawCalls += _passes->scene.DrawOverlay(_passes->list);
 }
 
