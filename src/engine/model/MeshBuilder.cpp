@@ -82,7 +82,7 @@ private:
         if (!paint) {
             Log::Error("{}: color: \"{}\" is not a colour", _included.back()->Path(), shape.color);
         } else if (surface.indices.empty()) {
-            Log::Error("{}: shape: a {} has no surface", _included.back()->Path(), EnumName(shape.shape));
+            Log::Error("{}: shape: this {} has no surface", _included.back()->Path(), EnumName(shape.shape));
         } else {
             AddSurface(surface, *paint, shape.glow);
         }
