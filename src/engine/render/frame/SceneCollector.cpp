@@ -18,7 +18,7 @@
 namespace Engine {
 namespace {
 
-constexpr float PosedReach = 1.6f;  // how far beyond its rest pose an animated model may swing
+constexpr float PosedReach = 1.4f;  // how far beyond its rest pose an animated model may swing
 constexpr float OverlayDepth = 100;
 
 template <class T>

@@ -5,7 +5,7 @@
 namespace Engine {
 
 View::View(const glm::mat4& eye, const glm::mat4& projection)
-    : _eye(eye), _viewProjection(projection * glm::inverse(eye)) {
+    : _eye(eye), _viewProjection(projection * glm::inverse(eye)), _zoom(projection[1][1]) {
     const glm::mat4 rows = glm::transpose(_viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
         _planes[axis] = rows[3] + rows[axis];
@@ -29,6 +29,10 @@ glm::vec3 View::Unproject(glm::vec3 clip) const {
 bool View::Sees(const BoundingSphere& sphere) const {
     const glm::vec4 center(sphere.center, 1);
     return std::ranges::all_of(_planes, [&](glm::vec4 plane) { return glm::dot(plane, center) >= -sphere.radius; });
+}
+
+float View::ScreenShare(const BoundingSphere& sphere) const {
+    return sphere.radius * _zoom / std::max({glm::dot(sphere.center - Position(), Forward()), sphere.radius, 1e-6f});
 }
 
 }  // namespace Engine

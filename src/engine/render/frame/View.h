@@ -32,9 +32,13 @@ public:
 
     bool Sees(const BoundingSphere& sphere) const;
 
+    /// About how much of the picture's height a sphere takes.
+    float ScreenShare(const BoundingSphere& sphere) const;
+
 private:
     glm::mat4 _eye;
     glm::mat4 _viewProjection;
+    float _zoom = 1;
     std::array<glm::vec4, 6> _planes;  // facing inward
 };
 

@@ -6,25 +6,15 @@
 #include "engine/model/Mesh.h"
 
 namespace Platform {
-namespace {
 
 using Engine::MeshInstance;
 
-MeshBatch::Style StyleOf(const MeshInstance& instance, const Engine::DrawList& list) {
-    return {.isTransparent = instance.look.tint.a < 1,
-            .isMottled = instance.look.mottle > 0,
-            .dissolves = instance.look.dissolves,
-            .isMirrored = glm::determinant(glm::mat3(list.poses[instance.firstPose])) < 0};
-}
-
-}  // namespace
-
-void MeshBatches::Build(const Engine::DrawList& list, std::span<const MeshInstance* const> instances) {
+void MeshBatches::Build(std::span<const Entry> entries) {
     // Small meshes go first, so that the ground is not shaded where something stands on it.
     std::map<std::tuple<MeshBatch::Style, float, const Engine::Mesh*>, std::vector<const MeshInstance*>> groups;
-    for (const MeshInstance* instance : instances) {
+    for (const auto& [instance, style] : entries) {
         const Engine::Mesh& mesh = *instance->mesh;
-        groups[{StyleOf(*instance, list), glm::distance(mesh.min, mesh.max), &mesh}].push_back(instance);
+        groups[{style, glm::distance(mesh.min, mesh.max), &mesh}].push_back(instance);
     }
 
     _batches.clear();

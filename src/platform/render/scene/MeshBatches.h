@@ -13,6 +13,7 @@ struct MeshBatch {
     struct Style {
         bool isTransparent = false;
         bool isMottled = false;
+        bool isLitPerPixel = false;
         bool dissolves = false;
         bool isMirrored = false;
         auto operator<=>(const Style&) const = default;
@@ -27,7 +28,12 @@ struct MeshBatch {
 /// Groups the mesh instances of one pass into batches, and holds what the shaders read for each instance.
 class MeshBatches {
 public:
-    void Build(const Engine::DrawList& list, std::span<const Engine::MeshInstance* const> instances);
+    struct Entry {
+        const Engine::MeshInstance* instance = nullptr;
+        MeshBatch::Style style;
+    };
+
+    void Build(std::span<const Entry> entries);
 
     std::span<const MeshBatch> All() const { return _batches; }
     size_t TriangleCount() const;

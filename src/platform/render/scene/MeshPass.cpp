@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/model/Mesh.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/frame/Sketch.h"
 #include "platform/render/scene/MeshShaders.h"
@@ -19,6 +20,8 @@ constexpr int ShadowUnit = 2;
 constexpr size_t TriangleBudget = 150'000;
 constexpr size_t TrianglesBackInBudget = 120'000;  // lower, so that a crowd does not flicker between its forms
 constexpr int SmallestCrowd = 20;
+constexpr float LargeTrianglePixels = 24;  // a mesh's share of the screen, as a square, over its triangles
+constexpr float LargeMeshPixels = 200;
 constexpr glm::vec3 GroundBounce(1.0f, 0.86f, 0.72f);  // the light from below, as a share of the light from above
 
 glm::vec3 Rgb(Engine::Color color) {
@@ -30,6 +33,21 @@ glm::vec4 FogPlane(const View& view, const Lighting& lighting) {
     if (!lighting.fog) return {};
     const float start = glm::dot(view.Position(), view.Forward()) + lighting.fogStartDistance;
     return glm::vec4(view.Forward(), -start) / std::max(lighting.fogEndDistance - lighting.fogStartDistance, 0.01f);
+}
+
+/// Small triangles look as good lit at their corners, and a software rasteriser draws them twice as fast so.
+bool HasLargeTriangles(const MeshInstance& instance, const View& view, float screenHeight) {
+    const float pixels = view.ScreenShare(instance.bounds) * screenHeight;
+    return pixels > LargeMeshPixels || pixels * pixels > LargeTrianglePixels * float(instance.mesh->indices.size()) / 3;
+}
+
+std::string Define(std::string_view name, bool isOn) {
+    return isOn ? fmt::format("#define {}\n", name) : "";
+}
+
+std::string DefinesOf(MeshBatch::Style style) {
+    return Define("PER_VERTEX", !style.isLitPerPixel) + Define("MOTTLE", style.isMottled) +
+           Define("DISSOLVE", style.dissolves);
 }
 
 }  // namespace
@@ -47,14 +65,22 @@ int MeshPass::Draw(const DrawList& list, const View& view, const Lighting& light
 }
 
 void MeshPass::Select(const DrawList& list, const View& view) {
-    std::vector<const MeshInstance*> visible;
-    std::vector<const MeshInstance*> casters;
+    glm::ivec4 viewport;
+    glGetIntegerv(GL_VIEWPORT, &viewport.x);
+    std::vector<MeshBatches::Entry> visible;
+    std::vector<MeshBatches::Entry> casters;
     for (const MeshInstance& instance : list.meshes) {
-        if (view.Sees(instance.bounds)) visible.push_back(&instance);
-        if (instance.castsShadow && _shadowMap.SunView().Sees(instance.bounds)) casters.push_back(&instance);
+        MeshBatch::Style style{.dissolves = instance.look.dissolves,
+                               .isMirrored = glm::determinant(glm::mat3(list.poses[instance.firstPose])) < 0};
+        if (instance.castsShadow && _shadowMap.SunView().Sees(instance.bounds)) casters.push_back({&instance, style});
+        if (!view.Sees(instance.bounds)) continue;
+        style.isTransparent = instance.look.tint.a < 1;
+        style.isMottled = instance.look.mottle > 0;
+        style.isLitPerPixel = HasLargeTriangles(instance, view, float(viewport.w));
+        visible.push_back({&instance, style});
     }
-    _visible.Build(list, visible);
-    _casters.Build(list, casters);
+    _visible.Build(visible);
+    _casters.Build(casters);
     _isOverBudget = _visible.TriangleCount() > (_isOverBudget ? TrianglesBackInBudget : TriangleBudget);
 }
 
@@ -64,7 +90,7 @@ void MeshPass::DrawShadows(const DrawList& list) {
     glDisable(GL_BLEND);
     glCullFace(GL_FRONT);  // far sides cast the shadows, so that lit sides cannot shade themselves
     for (const MeshBatch& batch : _casters.All()) {
-        Use(Stage::Shadow, batch.style, list, _shadowMap.SunView());
+        Use(Define("SHADOW", true) + Define("DISSOLVE", batch.style.dissolves), list, _shadowMap.SunView());
         _casters.Draw(batch, _meshes.Get(*batch.mesh, IsCrowd(batch) ? Detail::Rough : Detail::Reduced));
     }
     glCullFace(GL_BACK);
@@ -76,7 +102,7 @@ void MeshPass::DrawColors(const DrawList& list, const View& view, const Lighting
     for (const MeshBatch& batch : _visible.All()) {
         if (batch.style != style) {
             style = batch.style;
-            SetLights(Use(Stage::Color, *style, list, view), view, lighting);
+            SetLights(Use(DefinesOf(*style), list, view), view, lighting);
             (style->isTransparent ? glEnable : glDisable)(GL_BLEND);
             (style->dissolves ? glDisable : glEnable)(GL_CULL_FACE);  // the inside shows as the face of the cut
             glDepthMask(!style->isTransparent);
@@ -101,18 +127,14 @@ void MeshPass::SetLights(const Gl::Program& program, const View& view, const Lig
     program.Set("shadowTexel", 1.f / ShadowMap::Resolution);
 }
 
-const Gl::Program& MeshPass::Use(Stage stage, MeshBatch::Style style, const DrawList& list, const View& view) {
-    const bool isShadow = stage == Stage::Shadow;
-    const std::tuple key(stage, style.isMottled && !isShadow, style.dissolves);
-    if (!_programs.contains(key)) {
-        const std::string defines =
-            fmt::format("#define POSES_PER_ROW {}\n{}{}{}", PoseTexture::PosesPerRow, isShadow ? "#define SHADOW\n" : "",
-                        style.isMottled ? "#define MOTTLE\n" : "", style.dissolves ? "#define DISSOLVE\n" : "");
-        _programs.try_emplace(key, MeshShaders::Vertex, isShadow ? MeshShaders::ShadowFragment : MeshShaders::Fragment,
-                              defines);
+const Gl::Program& MeshPass::Use(const std::string& defines, const DrawList& list, const View& view) {
+    if (!_programs.contains(defines)) {
+        const std::string prelude =
+            fmt::format("#define POSES_PER_ROW {}\n{}{}", PoseTexture::PosesPerRow, defines, MeshShaders::Shared);
+        _programs.try_emplace(defines, MeshShaders::Vertex, MeshShaders::Fragment, prelude);
     }
 
-    const Gl::Program& program = _programs.at(key);
+    const Gl::Program& program = _programs.at(defines);
     program.Use();
     _poses.Bind(PoseUnit);
     program.Set("poses", PoseUnit);

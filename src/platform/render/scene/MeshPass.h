@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "platform/render/gl/Program.h"
 #include "platform/render/scene/MeshBatches.h"
@@ -24,13 +25,11 @@ public:
     void ForgetMeshes() { _meshes.Clear(); }
 
 private:
-    enum class Stage { Shadow, Color };
-
     void Select(const Engine::DrawList& list, const Engine::View& view);
     void DrawShadows(const Engine::DrawList& list);
     void DrawColors(const Engine::DrawList& list, const Engine::View& view, const Engine::Lighting& lighting);
     void SetLights(const Gl::Program& program, const Engine::View& view, const Engine::Lighting& lighting) const;
-    const Gl::Program& Use(Stage stage, MeshBatch::Style style, const Engine::DrawList& list, const Engine::View& view);
+    const Gl::Program& Use(const std::string& defines, const Engine::DrawList& list, const Engine::View& view);
     bool IsCrowd(const MeshBatch& batch) const;
 
     MeshCache _meshes;
@@ -38,7 +37,7 @@ private:
     ShadowMap _shadowMap;
     MeshBatches _visible;
     MeshBatches _casters;
-    std::map<std::tuple<Stage, bool, bool>, Gl::Program> _programs;
+    std::map<std::string, Gl::Program> _programs;  // by their defines
     bool _isOverBudget = false;
 };
 

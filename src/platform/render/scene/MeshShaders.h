@@ -2,8 +2,78 @@
 
 #include <string_view>
 
-/// The shaders of solid things. SHADOW, MOTTLE and DISSOLVE are defined, or not, for each variant.
+/// The shaders of solid things. SHADOW, PER_VERTEX, MOTTLE and DISSOLVE are defined, or not, for each variant.
 namespace Platform::MeshShaders {
+
+/// Goes before both stages, since either may do the lighting.
+constexpr std::string_view Shared = R"(
+uniform vec3 eye;
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec3 shadowColor;
+uniform vec3 fogColor;
+uniform vec4 fogPlane;
+uniform float dissolveHeight;
+uniform sampler2DShadow shadowMap;
+uniform mat4 worldToShadow;
+uniform float shadowTexel;
+
+float Sunlight(vec3 point) {
+    vec3 at = (worldToShadow * vec4(point, 1.0)).xyz;
+#ifdef PER_VERTEX
+    float light = texture(shadowMap, at);
+#else
+    float light = (texture(shadowMap, at + vec3(0.9, 0.25, 0.0) * shadowTexel) +
+                   texture(shadowMap, at + vec3(-0.65, 0.65, 0.0) * shadowTexel) +
+                   texture(shadowMap, at + vec3(-0.25, -0.9, 0.0) * shadowTexel)) / 3.0;
+#endif
+    vec2 fromCenter = abs(at.xy - 0.5);
+    return min(max((max(fromCenter.x, fromCenter.y) - 0.48) * 50.0, light), 1.0);
+}
+
+// Like a sine with a period of 1, and cheaper.
+vec2 Wave(vec2 x) {
+    x = fract(x) * 2.0 - 1.0;
+    return x * (1.0 - abs(x)) * 4.0;
+}
+
+// Rounded patches, from -1 to 1.
+float Patches(vec2 point) {
+    vec2 wide = Wave(point * 0.061 + 0.2 * Wave(point.yx * 0.043 + 0.16));
+    vec2 fine = Wave(point * 0.157 + 0.2 * wide.yx);
+    float height = wide.x + wide.y + 0.45 * (fine.x + fine.y);
+    return clamp((abs(height) - 0.6) * 3.5, 0.0, 1.0) * sign(height);
+}
+
+// The premultiplied colour of a point. `finish` is the mottle or the gloss.
+vec4 Shade(vec3 world, vec3 normal, vec4 albedo, float glow, float finish) {
+    float facing = clamp(dot(normal, toSun) * 1.1 + 0.12, 0.0, 1.0);
+    float sunlight = Sunlight(world + normal * 0.14);
+    vec3 sun = sunColor * facing * mix(shadowColor, vec3(1.0), sunlight);
+    vec3 color = albedo.rgb * (mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sun);
+    float alpha = albedo.a;
+
+#ifdef MOTTLE
+    color *= 1.0 + Patches(world.xz) * finish * vec3(0.06, 0.036, 0.015);
+#else
+    const vec3 RimColor = vec3(0.56, 0.63, 0.7);
+    vec3 toEye = normalize(eye - world);
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    edge *= edge;
+    float shine = max(dot(normal, normalize(toEye + toSun)), 0.0);
+    for (int i = 0; i < 5; ++i) shine *= shine;
+    shine *= sunlight * finish;
+    float rim = edge * edge * (normal.y * 0.3 + 0.5) * finish;
+    color += (1.0 - color) * min(RimColor * rim + shine * 0.3, 1.0);
+    alpha = min(alpha * (1.0 + 2.0 * (edge + shine)), 1.0);  // glass shows at its rim and its highlight
+#endif
+
+    color = min(mix(color, albedo.rgb, glow), 1.0);
+    return vec4(mix(color, fogColor, clamp(dot(fogPlane, vec4(world, 1.0)), 0.0, 1.0)) * alpha, alpha);
+}
+)";
 
 constexpr std::string_view Vertex = R"(
 layout(location = 0) in vec3 position;
@@ -19,13 +89,10 @@ layout(location = 8) in vec4 poseAndFinish;
 uniform highp sampler2D poses;
 uniform mat4 viewProjection;
 
-#if !defined(SHADOW) || defined(DISSOLVE)
+// The linker drops those that a variant does not read.
 out vec4 worldAndGlow;
-#endif
-#ifndef SHADOW
 out vec4 normalAndFinish;
-out vec4 albedo;
-#endif
+out vec4 color;
 
 void main() {
     int pose = int(poseAndFinish.x + poseAndFinish.y * glowAndPart.y * 255.0 + 0.5);
@@ -35,34 +102,22 @@ void main() {
     vec3 world = vec4(position, 1.0) * rows;
     gl_Position = viewProjection * vec4(world, 1.0);
 
-#if !defined(SHADOW) || defined(DISSOLVE)
-    worldAndGlow = vec4(world, max(max(glowAndPart.x, teamAndGlow.w), flash.a));
-#endif
-#ifndef SHADOW
     vec3 squaredScale = (rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]).xyz;
-    normalAndFinish.xyz = normalize(vec4(normal / max(squaredScale, 1e-12), 0.0) * rows);
+    vec3 worldNormal = normalize(vec4(normal / max(squaredScale, 1e-12), 0.0) * rows);
+    float glow = max(max(glowAndPart.x, teamAndGlow.w), flash.a);
 #ifdef MOTTLE
-    normalAndFinish.w = poseAndFinish.w;
+    float finish = poseAndFinish.w;
 #else
-    normalAndFinish.w = poseAndFinish.z;
+    float finish = poseAndFinish.z;
 #endif
-    vec3 color = min(colorAndTeam.rgb + colorAndTeam.a * teamAndGlow.rgb, 1.0) * tint.rgb;
-    float brightness = dot(color, vec3(0.3, 0.5, 0.2));
-    color = mix(color, coat.rgb * (0.35 + brightness), coat.a);
-    albedo = vec4(mix(color, flash.rgb, flash.a), tint.a);
-#endif
-}
-)";
+    worldAndGlow = vec4(world, glow);
+    normalAndFinish = vec4(worldNormal, finish);
 
-constexpr std::string_view ShadowFragment = R"(
-#ifdef DISSOLVE
-in vec4 worldAndGlow;
-uniform float dissolveHeight;
-#endif
-
-void main() {
-#ifdef DISSOLVE
-    if (worldAndGlow.y > dissolveHeight) discard;
+    vec3 paint = min(colorAndTeam.rgb + colorAndTeam.a * teamAndGlow.rgb, 1.0) * tint.rgb;
+    paint = mix(paint, coat.rgb * (0.35 + dot(paint, vec3(0.3, 0.5, 0.2))), coat.a);
+    color = vec4(mix(paint, flash.rgb, flash.a), tint.a);
+#ifdef PER_VERTEX
+    color = Shade(world, worldNormal, color, glow, finish);
 #endif
 }
 )";
@@ -70,77 +125,24 @@ void main() {
 constexpr std::string_view Fragment = R"(
 in vec4 worldAndGlow;
 in vec4 normalAndFinish;
-in vec4 albedo;
+in vec4 color;
 out vec4 result;
 
-uniform vec3 eye;
-uniform vec3 toSun;
-uniform vec3 sunColor;
-uniform vec3 skyLight;
-uniform vec3 groundLight;
-uniform vec3 shadowColor;
-uniform vec3 fogColor;
-uniform vec4 fogPlane;
-uniform float dissolveHeight;
-uniform sampler2DShadow shadowMap;
-uniform mat4 worldToShadow;
-uniform float shadowTexel;
-
-const vec3 RimColor = vec3(0.80, 0.90, 1.0);
-const vec3 CutColor = vec3(1.0, 0.86, 0.42);
-
-float Sunlight(vec3 point) {
-    vec3 at = (worldToShadow * vec4(point, 1.0)).xyz;
-    vec3 a = vec3(1.0, 0.4, 0.0) * shadowTexel;
-    vec3 b = vec3(-0.4, 1.0, 0.0) * shadowTexel;
-    float sum = texture(shadowMap, at + a) + texture(shadowMap, at - a) + texture(shadowMap, at + b) +
-                texture(shadowMap, at - b);
-    vec2 fromCenter = abs(at.xy - 0.5);
-    return max(sum * 0.25, (max(fromCenter.x, fromCenter.y) - 0.48) * 50.0);
-}
-
-// Rounded blotches, from -1 to 1.
-float Blotches(vec2 point) {
-    vec2 wide = sin(point * 0.31 + 1.7 * sin(point.yx * 0.23 + 1.0));
-    vec2 fine = sin(point * 0.83 + 2.0 * wide.yx);
-    float height = wide.x + wide.y + 0.45 * (fine.x + fine.y);
-    return smoothstep(-0.9, -0.65, height) + smoothstep(0.65, 0.9, height) - 1.0;
-}
-
 void main() {
-    vec3 world = worldAndGlow.xyz;
-    vec3 normal = normalize(normalAndFinish.xyz);
-    float facing = clamp(dot(normal, toSun) * 1.1 + 0.12, 0.0, 1.0);
-    float sunlight = min(Sunlight(world + normal * 0.12), 1.0);
-    vec3 sun = sunColor * facing * mix(shadowColor, vec3(1.0), sunlight);
-    vec3 color = albedo.rgb * (mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sun);
-    float alpha = albedo.a;
-
-#ifdef MOTTLE
-    color *= 1.0 + Blotches(world.xz) * normalAndFinish.w * vec3(0.085, 0.055, 0.02);
+#if defined(SHADOW)
+    result = vec4(0.0);
+#elif defined(PER_VERTEX)
+    result = color;
 #else
-    vec3 toEye = normalize(eye - world);
-    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    edge *= edge;
-    float shine = max(dot(normal, normalize(toEye + toSun)), 0.0);
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine * sunlight * normalAndFinish.w;
-    float rim = edge * edge * (normal.y * 0.3 + 0.5) * normalAndFinish.w;
-    color += (1.0 - color) * min(RimColor * rim * 0.7 + shine * 0.3, 1.0);
-    alpha = min(alpha * (1.0 + 2.0 * (edge + shine)), 1.0);  // glass shows at its rim and its highlight
+    result = Shade(worldAndGlow.xyz, normalize(normalAndFinish.xyz), color, worldAndGlow.w, normalAndFinish.w);
 #endif
 
-    color = mix(color, albedo.rgb, worldAndGlow.w);
 #ifdef DISSOLVE
-    float belowCut = dissolveHeight - world.y;
+    const vec4 CutColor = vec4(1.0, 0.86, 0.42, 1.0);
+    float belowCut = dissolveHeight - worldAndGlow.y;
     if (belowCut < 0.0) discard;
-    color = gl_FrontFacing ? mix(CutColor, color, smoothstep(0.04, 0.16, belowCut)) : CutColor * 0.92;
+    result = mix(CutColor, result, gl_FrontFacing ? smoothstep(0.04, 0.16, belowCut) : 0.0);
 #endif
-    color = mix(color, fogColor, clamp(dot(fogPlane, vec4(world, 1.0)), 0.0, 1.0));
-    result = vec4(min(color, 1.0) * alpha, alpha);
 }
 )";
 
