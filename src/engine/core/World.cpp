@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/camera/CameraDirector.h"
 #include "engine/core/ComponentSteps.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectStore.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/StoredSettings.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/input/UICamera.h"
 
@@ -43,6 +46,7 @@ void World::Step(float seconds) {
 
     while (Time::NextFixedStep()) {
         components.Run(Step::FixedUpdate);
+        Physics::Step();
     }
 
     components.RunStarts();
@@ -50,9 +54,11 @@ void World::Step(float seconds) {
 
     Routines::Step();
 
+    PerLaunch<Navigation>().Step();
     Animator::StepAll();
     Tween::StepAll();
     components.Run(Step::LateUpdate);
+    CameraDirector::StepAll();
 
     ObjectStore::Instance().DestroyDoomed();
     StoredSettings::Commit();

@@ -44,6 +44,7 @@ Walker& NavAgent::Prepare() {
         _walker.SetPosition(position);
         _objectPosition = position;
     }
+    if (goal) SetDestination(goal->Position());
     _walker.speed = speed;
     _walker.acceleration = std::max(acceleration, 0.0f);
     _walker.stoppingDistance = stoppingDistance;

@@ -23,6 +23,7 @@ public:
     float radius = 0.5f;  // times the object's scale
     Avoidance avoidance = Avoidance::Low;
     bool updateRotation = true;  // turns the object the way it walks
+    Ref<Object> goal;            // while there is one, its position is the destination
 
     /// Cheap enough for every frame.
     void SetDestination(Vec3 point) { _walker.SetDestination({point.x, point.z}); }
@@ -41,7 +42,7 @@ public:
     void OnDisable() override;
 
     DESCRIBE(NavAgent, Component,
-             FIELDS(speed, angularSpeed, acceleration, stoppingDistance, radius, avoidance, updateRotation),
+             FIELDS(speed, angularSpeed, acceleration, stoppingDistance, radius, avoidance, updateRotation, goal),
              PROPERTIES(Destination, Velocity))
 
 private:

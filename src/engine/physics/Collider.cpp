@@ -17,12 +17,12 @@ void Collider::OnDisable() {
     _contacts.clear();
 }
 
-Shape SphereCollider::WorldShape() const {
+Volume SphereCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(GetObject().WorldScale());
-    return Shape::Sphere(GetObject().ToWorld(center), radius * std::max({scale.x, scale.y, scale.z}));
+    return Volume::Sphere(GetObject().ToWorld(center), radius * std::max({scale.x, scale.y, scale.z}));
 }
 
-Shape CapsuleCollider::WorldShape() const {
+Volume CapsuleCollider::WorldVolume() const {
     const Object& object = GetObject();
     const Vec3 scale = glm::abs(object.WorldScale());
     const float worldRadius = radius * std::max(scale.x, scale.z);
@@ -30,7 +30,7 @@ Shape CapsuleCollider::WorldShape() const {
     return {object.ToWorld(center), glm::mat3_cast(object.Rotation()), {0, halfLine, 0}, worldRadius};
 }
 
-Shape BoxCollider::WorldShape() const {
+Volume BoxCollider::WorldVolume() const {
     const Object& object = GetObject();
     return {object.ToWorld(center), glm::mat3_cast(object.Rotation()), glm::abs(size * object.WorldScale()) / 2.0f};
 }

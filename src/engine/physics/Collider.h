@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Roster.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 namespace Engine {
 
@@ -22,7 +22,7 @@ public:
     Event<Collider&> OnTriggerStay;
     Event<Collider&> OnTriggerExit;
 
-    virtual Shape WorldShape() const = 0;
+    virtual Volume WorldVolume() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,7 +46,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
     DESCRIBE(SphereCollider, Collider, FIELDS(radius))
 };
@@ -57,7 +57,7 @@ public:
     float radius = 0.5f;
     float height = 2;  // with both caps
 
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
     DESCRIBE(CapsuleCollider, Collider, FIELDS(radius, height))
 };
@@ -66,7 +66,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 size{1};
 
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
     DESCRIBE(BoxCollider, Collider, FIELDS(size))
 };

@@ -24,32 +24,32 @@ void ColliderSet::Rebuild() {
     _loose.clear();
     _reach = 0;
     for (Collider* collider : Collider::Members()) {
-        const Shape shape = collider->WorldShape();
-        const Vec3 extents = shape.Extents();
+        const Volume volume = collider->WorldVolume();
+        const Vec3 extents = volume.Extents();
         const float reach = std::max(extents.x, extents.z);
         if (reach > LargestGridded) {
             _loose.emplace_back(collider);
             continue;
         }
         _reach = std::max(_reach, reach);
-        _points.emplace_back(shape.center.x, shape.center.z);
+        _points.emplace_back(volume.center.x, volume.center.z);
         _gridded.emplace_back(collider);
     }
     _grid.Build(_points);
 }
 
-void ColliderSet::Find(const Shape& shape, LayerMask layers, std::vector<Collider*>& found) {
+void ColliderSet::Find(const Volume& volume, LayerMask layers, std::vector<Collider*>& found) {
     if (_builtInFrame != Time::Frame()) Rebuild();
 
     found.clear();
     const auto test = [&](Collider* collider) {
         if (collider && collider->IsActiveAndEnabled() && layers.Contains(collider->GetObject().GetLayer()) &&
-            shape.Overlaps(collider->WorldShape())) {
+            volume.Overlaps(collider->WorldVolume())) {
             found.push_back(collider);
         }
     };
-    const Vec3 extents = shape.Extents();
-    const Vec2 center(shape.center.x, shape.center.z);
+    const Vec3 extents = volume.Extents();
+    const Vec2 center(volume.center.x, volume.center.z);
     const Vec2 range = Vec2(extents.x, extents.z) + _reach + Slack;
     _grid.ForEachNear(center - range, center + range, [&](uint32_t index) {
         if (glm::all(glm::lessThanEqual(glm::abs(_points[index] - center), range))) test(_gridded[index]);

@@ -7,14 +7,14 @@
 
 namespace Engine {
 
-/// Finds the colliders that touch a shape. It sorts them into a grid at a frame's first search, so a frame without
+/// Finds the colliders that touch a volume. It sorts them into a grid at a frame's first search, so a frame without
 /// one pays nothing for moving them. Only the engine uses it.
 class ColliderSet {
 public:
     void Add(Collider& collider);
 
     /// Replaces the content of `found`, in the order in which the colliders were switched on.
-    void Find(const Shape& shape, LayerMask layers, std::vector<Collider*>& found);
+    void Find(const Volume& volume, LayerMask layers, std::vector<Collider*>& found);
 
 private:
     void Rebuild();

@@ -8,7 +8,7 @@ namespace Engine::Physics {
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     std::vector<Collider*> found;
-    PerLaunch<ColliderSet>().Find(Shape::Sphere(center, radius), layers, found);
+    PerLaunch<ColliderSet>().Find(Volume::Sphere(center, radius), layers, found);
     return found;
 }
 
@@ -16,7 +16,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
     std::optional<RaycastHit> hit;
     for (Collider* collider : Collider::Members()) {
         if (!layers.Contains(collider->GetObject().GetLayer())) continue;
-        if (const auto distance = collider->WorldShape().Raycast(ray.origin, ray.direction, maxDistance)) {
+        if (const auto distance = collider->WorldVolume().Raycast(ray.origin, ray.direction, maxDistance)) {
             hit = {collider, ray.At(*distance), *distance};
             maxDistance = *distance;
         }

@@ -18,13 +18,13 @@ constexpr float SmallestBounce = 1.5f;  // world units per second
 constexpr float RestSpeed = 0.05f;
 constexpr float Level = 0.9999f;
 
-/// The shape's thinnest axis, pointing upward: the one it will come to lie on.
-Vec3 RestingAxis(const Shape& shape) {
+/// The volume's thinnest axis, pointing upward: the one it will come to lie on.
+Vec3 RestingAxis(const Volume& volume) {
     int thinnest = 1;
     for (const int axis : {0, 2}) {
-        if (shape.halfSize[axis] < shape.halfSize[thinnest]) thinnest = axis;
+        if (volume.halfSize[axis] < volume.halfSize[thinnest]) thinnest = axis;
     }
-    return shape.axes[thinnest].y < 0 ? -shape.axes[thinnest] : shape.axes[thinnest];
+    return volume.axes[thinnest].y < 0 ? -volume.axes[thinnest] : volume.axes[thinnest];
 }
 
 void TurnAbout(Object& object, Vec3 pivot, Quat turn) {
@@ -34,13 +34,13 @@ void TurnAbout(Object& object, Vec3 pivot, Quat turn) {
 
 }  // namespace
 
-Shape Rigidbody::WorldShape() const {
+Volume Rigidbody::WorldVolume() const {
     const Collider* collider = GetComponent<Collider>();
-    return collider ? collider->WorldShape() : Shape{Position(), glm::mat3_cast(GetObject().Rotation())};
+    return collider ? collider->WorldVolume() : Volume{Position(), glm::mat3_cast(GetObject().Rotation())};
 }
 
 void Rigidbody::AddExplosionForce(float force, Vec3 origin, float radius, float upwardsModifier, ForceMode mode) {
-    const Vec3 offset = WorldShape().center - origin;
+    const Vec3 offset = WorldVolume().center - origin;
     const float share = radius > 0 ? 1 - Length(offset) / radius : 1;
     if (isKinematic || share <= 0) return;
 
@@ -63,12 +63,12 @@ void Rigidbody::Update() {
     _velocity += Physics::Gravity * GravityScale * deltaTime;
     object.SetPosition(object.Position() + _velocity * deltaTime);
     if (const float rate = Length(_spin); rate > RestSpeed) {
-        TurnAbout(object, WorldShape().center, glm::angleAxis(rate * deltaTime, _spin / rate));
+        TurnAbout(object, WorldVolume().center, glm::angleAxis(rate * deltaTime, _spin / rate));
     }
-    if (const Shape shape = WorldShape(); shape.center.y <= shape.Extents().y) TouchGround(shape, deltaTime);
+    if (const Volume volume = WorldVolume(); volume.center.y <= volume.Extents().y) TouchGround(volume, deltaTime);
 }
 
-void Rigidbody::TouchGround(const Shape& shape, float deltaTime) {
+void Rigidbody::TouchGround(const Volume& volume, float deltaTime) {
     Object& object = GetObject();
     if (_velocity.y < -SmallestBounce) {
         _velocity *= Vec3(BounceGrip, -bounciness, BounceGrip);
@@ -77,11 +77,12 @@ void Rigidbody::TouchGround(const Shape& shape, float deltaTime) {
         const float kept = std::exp(-GroundDrag * deltaTime);
         _velocity = Flat(_velocity) * kept;
         _spin *= kept;
-        const Vec3 axis = RestingAxis(shape);
-        TurnAbout(object, shape.center, Slerp(NoRotation, FromToRotation(axis, Axis::Up), ToppleSharpness * deltaTime));
+        const Vec3 axis = RestingAxis(volume);
+        TurnAbout(object, volume.center,
+                  Slerp(NoRotation, FromToRotation(axis, Axis::Up), ToppleSharpness * deltaTime));
         _isAsleep = axis.y > Level && Length(_velocity) + Length(_spin) < RestSpeed;
     }
-    object.SetPosition(object.Position() + Axis::Up * (WorldShape().Extents().y - shape.center.y));
+    object.SetPosition(object.Position() + Axis::Up * (WorldVolume().Extents().y - volume.center.y));
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 namespace Engine {
 
@@ -28,8 +28,8 @@ public:
     DESCRIBE(Rigidbody, Component, FIELDS(isKinematic, mass, bounciness))
 
 private:
-    Shape WorldShape() const;
-    void TouchGround(const Shape& shape, float deltaTime);
+    Volume WorldVolume() const;
+    void TouchGround(const Volume& volume, float deltaTime);
 
     Vec3 _velocity{0};
     Vec3 _spin{0};  // radians per second about this axis

@@ -35,7 +35,7 @@ void TriggerContacts::Step() {
 }
 
 void TriggerContacts::Refresh(Collider& trigger) {
-    PerLaunch<ColliderSet>().Find(trigger.WorldShape(), Touchable, _found);
+    PerLaunch<ColliderSet>().Find(trigger.WorldVolume(), Touchable, _found);
     _now.clear();
     for (Collider* other : _found) {
         if (&other->GetObject() != &trigger.GetObject()) _now.push_back({other->_serial, other});

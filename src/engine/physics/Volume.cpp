@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,14 @@ namespace {
 constexpr int SearchSteps = 32;
 constexpr float Parallel = 1e-6f;
 
-bool IsLine(const Shape& shape) {
-    return shape.halfSize.x == 0 && shape.halfSize.z == 0;
+bool IsLine(const Volume& volume) {
+    return volume.halfSize.x == 0 && volume.halfSize.z == 0;
 }
 
-/// From the nearest point of the shape's box to `point`, in the shape's axes.
-glm::vec3 GapTo(const Shape& shape, glm::vec3 point) {
-    const glm::vec3 local = (point - shape.center) * shape.axes;
-    return local - glm::clamp(local, -shape.halfSize, shape.halfSize);
+/// From the nearest point of the volume's box to `point`, in the volume's axes.
+glm::vec3 GapTo(const Volume& volume, glm::vec3 point) {
+    const glm::vec3 local = (point - volume.center) * volume.axes;
+    return local - glm::clamp(local, -volume.halfSize, volume.halfSize);
 }
 
 /// The last value in [low, high] for which `isBefore` holds, given that it holds up to some value and not after it.
@@ -29,24 +29,24 @@ float Bisect(float low, float high, Test isBefore) {
     return low;
 }
 
-/// Where in [low, high] the line comes nearest to the shape. The distance to a convex shape has a single minimum.
-float NearestAlong(const Shape& shape, glm::vec3 origin, glm::vec3 direction, float low, float high) {
-    const glm::vec3 localDirection = direction * shape.axes;
+/// Where in [low, high] the line comes nearest to the volume. The distance to a convex volume has a single minimum.
+float NearestAlong(const Volume& volume, glm::vec3 origin, glm::vec3 direction, float low, float high) {
+    const glm::vec3 localDirection = direction * volume.axes;
     return Bisect(low, high,
-                  [&](float t) { return glm::dot(GapTo(shape, origin + direction * t), localDirection) < 0; });
+                  [&](float t) { return glm::dot(GapTo(volume, origin + direction * t), localDirection) < 0; });
 }
 
-bool LineOverlaps(const Shape& line, const Shape& other) {
+bool LineOverlaps(const Volume& line, const Volume& other) {
     const float half = line.halfSize.y;
     const float along = half > 0 ? NearestAlong(other, line.center, line.axes[1], -half, half) : 0;
     return glm::length(GapTo(other, line.center + line.axes[1] * along)) <= line.radius + other.radius;
 }
 
-float ReachAlong(const Shape& box, glm::vec3 axis) {
+float ReachAlong(const Volume& box, glm::vec3 axis) {
     return glm::dot(glm::abs(axis * box.axes), box.halfSize);
 }
 
-bool BoxesOverlap(const Shape& a, const Shape& b) {
+bool BoxesOverlap(const Volume& a, const Volume& b) {
     const auto separates = [&](glm::vec3 axis) {
         return glm::dot(axis, axis) > Parallel &&
                std::abs(glm::dot(b.center - a.center, axis)) > ReachAlong(a, axis) + ReachAlong(b, axis);
@@ -60,7 +60,7 @@ bool BoxesOverlap(const Shape& a, const Shape& b) {
     return true;
 }
 
-std::optional<float> RaycastBox(const Shape& box, glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+std::optional<float> RaycastBox(const Volume& box, glm::vec3 origin, glm::vec3 direction, float maxDistance) {
     const glm::vec3 start = (origin - box.center) * box.axes;
     const glm::vec3 heading = direction * box.axes;
     float enter = -1, leave = maxDistance;
@@ -78,11 +78,11 @@ std::optional<float> RaycastBox(const Shape& box, glm::vec3 origin, glm::vec3 di
 
 }  // namespace
 
-glm::vec3 Shape::Extents() const {
+glm::vec3 Volume::Extents() const {
     return glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
 }
 
-bool Shape::Overlaps(const Shape& other) const {
+bool Volume::Overlaps(const Volume& other) const {
     if (glm::any(glm::greaterThan(glm::abs(other.center - center), Extents() + other.Extents()))) return false;
 
     // The shorter line goes first: a sphere needs no search.
@@ -90,7 +90,7 @@ bool Shape::Overlaps(const Shape& other) const {
     return IsLine(other) ? LineOverlaps(other, *this) : BoxesOverlap(*this, other);
 }
 
-std::optional<float> Shape::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
+std::optional<float> Volume::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
     if (radius == 0) return RaycastBox(*this, origin, direction, maxDistance);
 
     const auto isOutside = [&](float t) { return glm::length(GapTo(*this, origin + direction * t)) > radius; };

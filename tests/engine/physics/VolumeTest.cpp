@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
@@ -10,16 +10,16 @@ glm::mat3 Turned(float degrees, glm::vec3 axis) {
     return glm::mat3_cast(glm::angleAxis(glm::radians(degrees), axis));
 }
 
-const Shape Ball = Shape::Sphere({}, 1);
-const Shape Post{.halfSize = {0, 2, 0}, .radius = 0.5f};
-const Shape Log{.axes = Turned(90, {0, 0, 1}), .halfSize = {0, 2, 0}, .radius = 0.5f};
-const Shape Cube{.halfSize = {1, 1, 1}};
-const Shape Diamond{.axes = Turned(45, {0, 1, 0}), .halfSize = {1, 1, 1}};
+const Volume Ball = Volume::Sphere({}, 1);
+const Volume Post{.halfSize = {0, 2, 0}, .radius = 0.5f};
+const Volume Log{.axes = Turned(90, {0, 0, 1}), .halfSize = {0, 2, 0}, .radius = 0.5f};
+const Volume Cube{.halfSize = {1, 1, 1}};
+const Volume Diamond{.axes = Turned(45, {0, 1, 0}), .halfSize = {1, 1, 1}};
 
-TEST(ShapeTest, ShapesOverlapUpToWhereTheyTouch) {
+TEST(VolumeTest, VolumesOverlapUpToWhereTheyTouch) {
     struct Case {
         const char* name;
-        Shape fixed, moved;
+        Volume fixed, moved;
         glm::vec3 touchingAt;
     };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(ShapeTest, ShapesOverlapUpToWhereTheyTouch) {
     };
     for (const Case& test : cases) {
         for (const float share : {0.98f, 1.02f}) {
-            Shape moved = test.moved;
+            Volume moved = test.moved;
             moved.center = test.touchingAt * share;
             EXPECT_EQ(test.fixed.Overlaps(moved), share < 1) << test.name;
             EXPECT_EQ(moved.Overlaps(test.fixed), share < 1) << test.name;
@@ -38,15 +38,15 @@ TEST(ShapeTest, ShapesOverlapUpToWhereTheyTouch) {
     }
 }
 
-TEST(ShapeTest, RaysMeetTheSurfaceFromOutsideOnly) {
-    const std::pair<Shape, float> cases[] = {{Ball, 9}, {Post, 9.5f}, {Log, 7.5f}, {Cube, 9}, {Diamond, 8.5858f}};
+TEST(VolumeTest, RaysMeetTheSurfaceFromOutsideOnly) {
+    const std::pair<Volume, float> cases[] = {{Ball, 9}, {Post, 9.5f}, {Log, 7.5f}, {Cube, 9}, {Diamond, 8.5858f}};
     const glm::vec3 east(1, 0, 0);
-    for (const auto& [shape, distance] : cases) {
-        EXPECT_NEAR(shape.Raycast({-10, 0, 0}, east, 100).value_or(-1), distance, 1e-3f);
-        EXPECT_FALSE(shape.Raycast({-10, 0, 0}, east, distance - 0.1f));
-        EXPECT_FALSE(shape.Raycast({-10, 0, 0}, -east, 100));
-        EXPECT_FALSE(shape.Raycast({-10, 0, 2}, east, 100));
-        EXPECT_FALSE(shape.Raycast({}, east, 100));
+    for (const auto& [volume, distance] : cases) {
+        EXPECT_NEAR(volume.Raycast({-10, 0, 0}, east, 100).value_or(-1), distance, 1e-3f);
+        EXPECT_FALSE(volume.Raycast({-10, 0, 0}, east, distance - 0.1f));
+        EXPECT_FALSE(volume.Raycast({-10, 0, 0}, -east, 100));
+        EXPECT_FALSE(volume.Raycast({-10, 0, 2}, east, 100));
+        EXPECT_FALSE(volume.Raycast({}, east, 100));
     }
 }
 
