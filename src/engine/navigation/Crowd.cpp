@@ -10,8 +10,8 @@ namespace {
 constexpr float LookAhead = 0.45f;
 constexpr float Squeeze = 0.85f;         // share of two radii by which one body must miss another
 constexpr float RestingOverlap = 0.04f;  // left alone, so that a packed crowd comes to rest
-constexpr float PushSharpness = 14;      // per second
-constexpr float PushSpeedShare = 0.6f;   // below 1, so that walking always wins against being pushed
+constexpr float PushSharpness = 24;      // per second
+constexpr float PushSpeedShare = 0.8f;   // below 1, so that walking always wins against being pushed
 constexpr float WalkerYield = 0.8f;      // share of an overlap that a walker gives way to one who stands
 constexpr float KeepingPace = 1;         // world units per second: who leaves faster than this is not in the way
 constexpr int MaxEncounters = 24;        // per body, which keeps a heap of bodies from costing its size squared
