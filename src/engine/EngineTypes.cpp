@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Asset.h"
 #include "engine/camera/CameraDirector.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/core/Component.h"
 #include "engine/model/Model.h"
 #include "engine/navigation/NavAgent.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     RegisterTypes<CameraDirector, VirtualCamera, TargetGroup>();
     RegisterRenderTypes();
     RegisterWidgetTypes();
+    RegisterTypes<DebugConsole, ConsoleButton>();
 }
 
 }  // namespace Engine

@@ -20,10 +20,12 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
 
     /// Writes the template or asset of that resource path.
-    void Write(const std::string& path, std::string_view json) const {
-        const std::filesystem::path file = _folder / (path + ".json");
+    void Write(const std::string& path, std::string_view json) const { WriteFile(path + ".json", json); }
+
+    void WriteFile(const std::string& path, std::string_view content) const {
+        const std::filesystem::path file = _folder / path;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        std::ofstream(file) << content;
     }
 
 private:
