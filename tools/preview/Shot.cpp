@@ -14,6 +14,8 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/frame/SceneCollector.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 namespace Preview {
 namespace {
@@ -102,13 +104,31 @@ void Frame(const Shot& shot, const Object& holder, Object& stage) {
     stage.Find("floor")->SetPosition({holder.Position().x, std::min(low.y, 0.f) - 0.01f, holder.Position().z});
 }
 
+bool IsForScreen(const std::string& path) {
+    const Object* original = Resources::Load(path);
+    return original && (original->GetLayer() == Layer::UI || original->GetComponent<UIWidget>());
+}
+
+void ShowPicture(const Shot& shot, Object& stage, World& world) {
+    stage.Find("floor")->SetActive(false);
+    UISprite& sprite = *stage.Find("ui/picture")->GetComponent<UISprite>();
+    sprite.picture = shot.path;
+    sprite.pictureYaw = shot.yaw;
+    sprite.GetObject().SetActive(true);
+    world.Step(FrameSeconds);
+}
+
 }  // namespace
 
 void Stage(const Shot& shot, World& world) {
     Object* stage = Scenes::Load("Preview/Stage");
     if (!stage) return;
     const Camera* stageCamera = Camera::Main();
-    Object& holder = Object::Create("subject");
+    stage->GetComponentInChildren<UILabel>()->SetText(shot.caption);
+    if (shot.isPicture) return ShowPicture(shot, *stage, world);
+
+    const bool isScreen = IsForScreen(shot.path);
+    Object& holder = Object::Create("subject", isScreen ? stage->Find("ui/screen") : nullptr);
     holder.SetActive(false);
     Object* subject = Create(shot.path, holder);
     if (!subject) return;
@@ -120,7 +140,7 @@ void Stage(const Shot& shot, World& world) {
     holder.SetActive(true);
     Run(shot, holder, world);
 
-    if (Camera::Main() == stageCamera) {
+    if (Camera::Main() == stageCamera && !isScreen) {
         Frame(shot, holder, *stage);
     } else {
         stage->Find("floor")->SetActive(false);

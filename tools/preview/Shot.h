@@ -20,6 +20,7 @@ struct Shot {
     std::string material;
     int copies = 1;
     float speed = 0;
+    bool isPicture = false;
     std::string caption;
 };
 

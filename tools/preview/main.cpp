@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/host/Application.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 
@@ -48,19 +49,13 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--material", options.shot.material, "Such as Materials/Enemy");
     app.add_option("--copies", options.shot.copies, "Shows a square of that many")->check(CLI::PositiveNumber);
     app.add_option("--speed", options.shot.speed, "Flies the subject along z, to show its trail");
+    app.add_flag("--picture", options.shot.isPicture, "Shows the subject as a card would, turned by the yaw");
     app.add_option("--measure", options.measuredFrames, "Draws that many frames; prints their time and draw calls");
-}
-
-/// The source tree that the program was built in.
-std::filesystem::path SourceFolder() {
-    std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / "tools/preview/assets")) folder = folder.parent_path();
-    return folder;
 }
 
 Engine::Host HostOf(const Options& options) {
     Engine::Host host{.assetFolders = options.assets, .screenWidth = options.size[0], .screenHeight = options.size[1]};
-    const std::filesystem::path source = SourceFolder();
+    const std::filesystem::path source = *Engine::Application::FindRootFolder();
     host.assetFolders.insert(host.assetFolders.end(), {source / "assets", source / "tools/preview/assets"});
     return host;
 }

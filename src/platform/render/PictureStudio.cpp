@@ -40,9 +40,8 @@ View Frame(std::span<const Vec3> points, Vec3 forward, Vec2 size, float margin) 
     }
     const Vec2 perPixel = glm::max(seen.Size(), 1e-4f) / glm::max(size - 2 * margin, 1.f);
     const Vec2 half = size * std::max(perPixel.x, perPixel.y) / 2.f;
-    const float nearClip = distance / 2;
-    const Rect window{(seen.Center() - half) * nearClip, (seen.Center() + half) * nearClip};
-    return {eye, glm::frustum(window.min.x, window.max.x, window.min.y, window.max.y, nearClip, distance * 2)};
+    const Mat4 lens = glm::perspective(2 * std::atan(half.y), size.x / size.y, distance / 2, distance * 2);
+    return {eye, glm::translate(Mat4(1), Vec3(-seen.Center() / half, 0)) * lens};
 }
 
 /// How much of a pixel lies within `width` of what the image shows, from 0 to 1.

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/frame/Sketch.h"
 #include "engine/render/particles/Trail.h"
+#include "engine/ui/UIWidget.h"
 
 namespace Engine {
 namespace {
@@ -66,7 +67,7 @@ void SceneCollector::Add(const Model& model) {
 
 void SceneCollector::Add(const Object& object, Context context) {
     Mat4 ride;
-    context.isOverlay |= object.GetLayer() == Layer::UI;
+    if (const auto* widget = object.GetComponent<UIWidget>()) context.opacity *= widget->Alpha();
     if (const auto* socket = Enabled<Socket>(object)) {
         if (FindRide(*socket, context, ride)) context.ride = &ride;
         context.animator = nullptr;
@@ -131,12 +132,10 @@ void SceneCollector::AddQuads(const Object& object, const Context& context) {
 
     const auto* particles = Enabled<ParticleSystem>(object);
     if (!particles || !particles->IsPlaying()) return;
-    if (context.isOverlay) {
+    if (object.GetLayer() == Layer::UI) {
         const View view = OverlayView();
-        Sketch overlay(_list.overlayQuads, view);
-        const size_t first = _list.overlayQuads.size();
+        Sketch overlay(_list.overlayQuads, view, context.opacity);
         particles->Draw(overlay, object.WorldMatrix());
-        for (Quad& quad : std::span(_list.overlayQuads).subspan(first)) quad.lift = 0;
     } else {
         particles->Draw(sketch, context.ToWorld(object));
     }

@@ -31,7 +31,7 @@ private:
         const ModelRenderer* dresser = nullptr;  // gives the material, highlight and flash
         const ModelRenderer* posed = nullptr;    // sockets ride on its parts
         int firstPose = 0;
-        bool isOverlay = false;
+        float opacity = 1;  // of the widgets above
 
         Mat4 ToWorld(const Object& object) const;
     };

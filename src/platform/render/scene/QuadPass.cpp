@@ -63,8 +63,9 @@ QuadPass::QuadPass()
 int QuadPass::Draw(std::span<const Engine::Quad> quads, const Engine::View& view) {
     if (quads.empty()) return 0;
     const int cellsBefore = _cellsUsed;
+    const auto eye = glIsEnabled(GL_DEPTH_TEST) ? std::optional(view.Position()) : std::nullopt;
     _vertices.clear();
-    for (const Engine::Quad& quad : quads) Append(quad, view.Position());
+    for (const Engine::Quad& quad : quads) Append(quad, eye);
     _buffer.Upload(_vertices);
     _atlas.Bind();
     if (_cellsUsed != cellsBefore) glGenerateMipmap(GL_TEXTURE_2D);
@@ -80,12 +81,12 @@ int QuadPass::Draw(std::span<const Engine::Quad> quads, const Engine::View& view
     return 1;
 }
 
-void QuadPass::Append(const Engine::Quad& quad, glm::vec3 eye) {
+void QuadPass::Append(const Engine::Quad& quad, std::optional<glm::vec3> eye) {
     const int cell = CellOf(quad.sprite);
     std::array<Vertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         glm::vec3 position = quad.corners[i];
-        if (quad.lift > 0) position = glm::mix(position, eye, std::min(quad.lift / glm::distance(position, eye), 0.5f));
+        if (eye) position = glm::mix(position, *eye, std::min(quad.lift / glm::distance(position, *eye), 0.5f));
         const glm::vec2 inCell = cell == PlainCell ? glm::vec2(0.5f) : CornerUvs[i];
         corners[i] = {position, (glm::vec2(CellCorner(cell)) + inCell) / float{CellsAcross},
                       Premultiplied(i < 2 ? quad.bottomColor : quad.topColor, quad.additive)};

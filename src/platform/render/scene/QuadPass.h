@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ private:
         glm::u8vec4 color;  // premultiplied
     };
 
-    void Append(const Engine::Quad& quad, glm::vec3 eye);
+    /// Without an eye the quad is not lifted, as there is no depth to clear.
+    void Append(const Engine::Quad& quad, std::optional<glm::vec3> eye);
     int CellOf(std::string_view sprite);
     int Load(std::string_view sprite);
 

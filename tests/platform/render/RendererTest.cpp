@@ -1,0 +1,117 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Screen.h"
+#include "engine/model/Model.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DissolveMask.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/PictureStudio.h"
+#include "platform/render/scene/ScenePass.h"
+#include "support/WorldTest.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+constexpr int Side = 128;
+constexpr Vec3 BlockTop(0, 5, 0);
+
+class RendererTest : public WorldTest {
+protected:
+    RendererTest() : WorldTest("render") { Screen::SetSize(Side, Side); }
+
+    glm::ivec4 ColorAt(Vec3 point) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+        return renderer.Capture().At(int(pixel.x), Side - 1 - int(pixel.y));
+    }
+
+    GlContext context;
+    Renderer renderer;
+    Object& field = *Scenes::Load("Test/Field");
+    ModelRenderer& block = *field.Find("block")->GetComponent<ModelRenderer>();
+};
+
+TEST_F(RendererTest, AModelWearsItsTeamColourAndShadesTheGroundAwayFromTheSun) {
+    const glm::ivec4 top = ColorAt(BlockTop);
+    EXPECT_GT(top.r, 230);
+    EXPECT_LT(top.b, 110);
+
+    const Vec3 sun = Lighting::Current().sunDirection;
+    const Vec3 shadow = Flat(sun * (4 / -sun.y));
+    EXPECT_LT(ColorAt(shadow).g, ColorAt(-shadow).g - 30);
+
+    block.GetObject().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(ColorAt(BlockTop), top) << "a mirrored model still shows its outside";
+    block.flash = Color::White();
+    EXPECT_EQ(ColorAt(BlockTop), glm::ivec4(255));
+}
+
+TEST_F(RendererTest, FogThickensWithDistance) {
+    Lighting::Current() = {.fog = true, .fogColor = Color::Rgb(0x0000FF), .fogStartDistance = 16, .fogEndDistance = 19};
+    EXPECT_LT(ColorAt(BlockTop).b, 110);
+    EXPECT_EQ(ColorAt({-6, 0, 0}), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(RendererTest, TheMaskCutsADissolvingModelOffAtItsHeight) {
+    block.material = Resources::Load<Material>("Materials/Dissolve");
+    EXPECT_LT(ColorAt(BlockTop).b, 30);
+    Scenes::FindComponent<DissolveMask>()->offset = 6;
+    EXPECT_GT(ColorAt(BlockTop).b, 200);
+}
+
+TEST_F(RendererTest, AThousandArmedSoldiersTakeFewDrawCalls) {
+    for (int i = 0; i < 1000; ++i) {
+        Object& soldier = Instantiate(*Resources::Load("Units/Bodies/Soldier"), Vec3(i % 32 - 16, 0, i / 32 - 16) / 2.f);
+        soldier.GetComponent<ModelRenderer>()->material =
+            Resources::Load<Material>(i % 2 ? "Materials/Player" : "Materials/Enemy");
+        Object::Create("weapon", soldier.FindDescendant("sword")).AddComponent<ModelRenderer>().model =
+            Resources::Load<Model>(fmt::format("Models/Items/Sword{}", i % 3 + 1));
+    }
+    world.Step();
+    renderer.Capture();
+    EXPECT_LE(renderer.DrawCalls(), 20);
+}
+
+TEST_F(RendererTest, EveryEffectShowsSomething) {
+    block.SetEnabled(false);
+    const Image empty = renderer.Capture();
+    for (const std::string& path : Resources::List("Effects")) {
+        const Object* original = Resources::Load(path);
+        if (!original || original->GetLayer() == Layer::UI) continue;
+        Object& effect = Instantiate(*original, Axis::Up * 6.f);
+        if (auto* particles = effect.GetComponent<ParticleSystem>()) particles->Play();
+        for (int frame = 0; frame < 8; ++frame) {
+            effect.SetPosition(effect.Position() + Axis::Right * 0.3f);
+            world.Step();
+        }
+        EXPECT_TRUE(renderer.Capture().pixels != empty.pixels) << path;
+        effect.SetActive(false);
+    }
+}
+
+TEST_F(RendererTest, APictureFillsItsFrameInsideAnOutline) {
+    ScenePass scene;
+    const Image picture = PictureStudio(scene).Shoot("Test/Block", {100, 160}, 0);
+    EXPECT_EQ(picture.At(50, 5).a, 0);
+    EXPECT_GT(picture.At(50, 80).b, 200);
+    EXPECT_GT(picture.At(8, 80).b, 150);
+    const Image dragon = PictureStudio(scene).Shoot("Models/Units/Dragon", {100, 100}, 40);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LT(std::max({dragon.At(i, 0).a, dragon.At(i, 99).a, dragon.At(0, i).a, dragon.At(99, i).a}), 255);
+    }
+    const auto isInk = [](Image::Pixel pixel) { return pixel == Image::Pixel(0x1D, 0x23, 0x40, 0xFF); };
+    EXPECT_TRUE(std::ranges::any_of(std::span(&picture.At(0, 80), 8), isInk));
+}
+
+}  // namespace
+}  // namespace Platform
