@@ -28,9 +28,7 @@ void ParticleSystem::Draw(Sketch& sketch, const Mat4& toWorld) const {
     if (!IsPlaying()) return;
     ParticleEmitter::Run run{
         .toWorld = toWorld, .scale = Length(toWorld[0]), .seed = _seed, .age = Age(), .stopAge = _stopAge};
-    if (const Trail* trail = GetComponent<Trail>()) {
-        run.shiftAgo = [trail](float seconds) { return trail->PositionAgo(seconds) - trail->Position(); };
-    }
+    run.trail = GetComponent<Trail>();
     for (const ParticleEmitter* emitter : emitters) {
         if (!emitter) continue;
         run.radius = emitter->radius > 0 ? _radius.value_or(emitter->radius) : 0;

@@ -111,8 +111,12 @@ TEST_F(SceneTest, ATrailLeavesItsParticlesWhereTheyWereBorn) {
         world.Step();
     }
     const DrawList list = Collect();
-    ASSERT_EQ(list.quads.size(), 10u);
-    for (int i = 1; i < 10; ++i) EXPECT_NEAR((list.quads[i].corners[0].x + list.quads[i].corners[2].x) / 2, i * 6, 1);
+    ASSERT_EQ(list.quads.size(), 9u) << "the first was due before the object moved";
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR((list.quads[i].corners[0].x + list.quads[i].corners[2].x) / 2, i * 6 + 6, 1);
+
+    world.Run(1.2f);
+    EXPECT_TRUE(Collect().quads.empty()) << "a shot that has landed stops smoking";
 }
 
 TEST_F(SceneTest, SimplifyingKeepsTheShapeWithFewerTriangles) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/frame/Sketch.h"
+#include "engine/render/particles/Trail.h"
 
 namespace Engine {
 namespace {
@@ -60,7 +61,8 @@ void ParticleEmitter::Draw(Sketch& sketch, const Run& run) const {
 void ParticleEmitter::DrawParticle(Sketch& sketch, const Run& run, int64_t index, float age) const {
     RandomStream random = StreamOf(run.seed, index);
     const float progress = age / Pick(random, life);
-    if (progress >= 1) return;
+    if (progress >= 1 || (run.trail && !run.trail->WasMoving(age))) return;
+    const Vec3 leftBehind = run.trail ? run.trail->PositionAgo(age) - run.trail->Position() : Vec3();
 
     const Launch launch = LaunchOf(random, index, run.radius);
     const auto worldAt = [&](float time) { return Vec3(run.toWorld * Vec4(PositionAt(launch, time), 1)); };
@@ -80,10 +82,9 @@ void ParticleEmitter::DrawParticle(Sketch& sketch, const Run& run, int64_t index
     }
     const float flip = facing == ParticleFacing::Tumble ? std::cos(startAngle + age * TumbleRadiansPerSecond) : 1;
 
-    Quad& quad = sketch.Sprite(sprite, run.shiftAgo ? position + run.shiftAgo(age) : position,
-                               (planeRight * top.y - planeUp * top.x) * width / 2.f,
-                               (planeRight * top.x + planeUp * top.y) * width * stretch * flip / 2.f,
-                               ColorAt(progress, random));
+    Quad& quad =
+        sketch.Sprite(sprite, position + leftBehind, (planeRight * top.y - planeUp * top.x) * width / 2.f,
+                      (planeRight * top.x + planeUp * top.y) * width * stretch * flip / 2.f, ColorAt(progress, random));
     quad.additive = additive;
     if (!liesFlat) quad.lift += width * LiftPerSize;
 }

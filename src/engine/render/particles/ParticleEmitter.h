@@ -9,6 +9,7 @@ namespace Engine {
 
 class RandomStream;
 class Sketch;
+class Trail;
 
 /// Where particles are born, and so which way is outward.
 enum class EmitterShape {
@@ -72,8 +73,8 @@ public:
         float radius = 0;
         uint32_t seed = 0;
         double age = 0;
-        double stopAge = 0;                   // nothing is born after this
-        std::function<Vec3(float)> shiftAgo;  // where the emitter was that many seconds ago, from where it is now
+        double stopAge = 0;  // nothing is born after this
+        const Trail* trail = nullptr;
     };
 
     void Draw(Sketch& sketch, const Run& run) const;

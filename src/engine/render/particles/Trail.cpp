@@ -24,6 +24,10 @@ Vec3 Trail::PositionAgo(float secondsAgo) const {
     return later.position;
 }
 
+bool Trail::WasMoving(float secondsAgo) const {
+    return PositionAgo(secondsAgo) != PositionAgo(secondsAgo + float(SampleSeconds));
+}
+
 void Trail::Draw(Sketch& sketch) const {
     if (width <= 0) return;
     std::array<Vec3, RibbonPoints> points;

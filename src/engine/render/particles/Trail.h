@@ -10,7 +10,7 @@ namespace Engine {
 class Sketch;
 
 /// Remembers where its object has been for the last second, and draws a ribbon that tapers off behind it. The particles
-/// of a system on the same object stay where they were born.
+/// of a system on the same object stay where they were born, and none are born while it stands still.
 class Trail : public Component {
 public:
     float seconds = 0.2f;  // the ribbon's length
@@ -19,6 +19,7 @@ public:
 
     /// Where the object was that many seconds ago, as far back as is remembered.
     Vec3 PositionAgo(float secondsAgo) const;
+    bool WasMoving(float secondsAgo) const;
 
     void Draw(Sketch& sketch) const;
 
