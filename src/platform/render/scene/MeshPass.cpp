@@ -17,8 +17,8 @@ using Engine::View;
 
 constexpr int PoseUnit = 1;
 constexpr int ShadowUnit = 2;
-constexpr size_t TriangleBudget = 150'000;
-constexpr size_t TrianglesBackInBudget = 120'000;  // lower, so that a crowd does not flicker between its forms
+constexpr float TrianglesPerPixel = 0.3f;  // the budget; a smaller picture hides more of what is simplified away
+constexpr float BackInBudget = 0.8f;       // of the budget, so that a crowd does not flicker between its forms
 constexpr int SmallestCrowd = 20;
 constexpr float LargeTrianglePixels = 24;  // a mesh's share of the screen, as a square, over its triangles
 constexpr float LargeMeshPixels = 200;
@@ -81,7 +81,8 @@ void MeshPass::Select(const DrawList& list, const View& view) {
     }
     _visible.Build(visible);
     _casters.Build(casters);
-    _isOverBudget = _visible.TriangleCount() > (_isOverBudget ? TrianglesBackInBudget : TriangleBudget);
+    const float budget = TrianglesPerPixel * float(viewport.z * viewport.w) * (_isOverBudget ? BackInBudget : 1);
+    _isOverBudget = float(_visible.TriangleCount()) > budget;
 }
 
 void MeshPass::DrawShadows(const DrawList& list) {
