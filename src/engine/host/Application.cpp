@@ -33,14 +33,14 @@ bool IsQuitRequested() {
     return PerLaunch<State>().isQuitRequested;
 }
 
-std::optional<std::filesystem::path> FindRootFolder() {
+std::filesystem::path RootFolder() {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
     while (folder.has_relative_path()) {
         folder = folder.parent_path();
         if (std::filesystem::is_directory(folder / "assets", error)) return folder;
     }
-    return std::nullopt;
+    throw std::runtime_error("There is no folder \"assets\" beside the program or above it");
 }
 
 }  // namespace Engine::Application

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 /// The running program.
@@ -19,7 +18,7 @@ std::string SystemLanguage();
 void Quit();
 bool IsQuitRequested();
 
-/// The nearest folder that holds "assets", from the executable's upwards.
-std::optional<std::filesystem::path> FindRootFolder();
+/// The nearest folder that holds "assets", from the executable's upwards. Throws std::runtime_error if none does.
+std::filesystem::path RootFolder();
 
 }  // namespace Engine::Application
