@@ -35,7 +35,7 @@ protected:
         return made;
     }
 
-    World world{{.assetFolders = {*Application::FindRootFolder() / "assets"}}};
+    World world{{.assetFolders = {Application::RootFolder() / "assets"}}};
     LogRecorder log;
     Animator& animator = MakeAnimator();
     HitCounter& counter = animator.GetObject().AddComponent<HitCounter>();

@@ -23,7 +23,7 @@ float Volume(const Mesh& mesh) {
 
 class ModelTest : public testing::Test {
 protected:
-    World world{{.assetFolders = {*Application::FindRootFolder() / "assets"}}};
+    World world{{.assetFolders = {Application::RootFolder() / "assets"}}};
     LogRecorder log;
 };
 

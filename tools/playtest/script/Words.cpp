@@ -40,6 +40,10 @@ std::optional<int> Word::AsInt() const {
     return ParseWhole<int>(*this);
 }
 
+std::optional<int64_t> Word::AsLong() const {
+    return ParseWhole<int64_t>(*this);
+}
+
 std::optional<double> Word::AsNumber() const {
     return ParseWhole<double>(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@ struct Word {
     bool isQuoted = false;
 
     std::optional<int> AsInt() const;
+    std::optional<int64_t> AsLong() const;
     std::optional<double> AsNumber() const;
 };
 
@@ -30,6 +32,8 @@ public:
     explicit Words(std::string_view line);
 
     bool IsEmpty() const { return _next == _words.size(); }
+    /// The next word, which stays; empty at the end.
+    std::string_view Peek() const { return IsEmpty() ? std::string_view() : _words[_next].text; }
     /// Takes the next word only if it is `text`.
     bool TakeIf(std::string_view text);
     /// `what` names the word in the error.

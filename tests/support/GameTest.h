@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "playtest/driver/Driver.h"
+#include "playtest/script/Script.h"
+
+/// A test that launches the real game, headless, and looks inside. An error that the game logs fails it, unless it was
+/// allowed.
+///
+///     driver.Store("coins", 500);
+///     driver.Launch();
+///     Play("until visible(LobbyView.btnStart) == true");
+///     EXPECT_EQ(Saved().coins, 500);
+class GameTest : public testing::Test {
+protected:
+    /// Runs lines of a playtest script. One that fails ends the test.
+    void Play(std::string_view lines) {
+        Playtest::Stage stage{
+            .driver = driver,
+            .print = [](const std::string& text) { fmt::print("{}\n", text); },
+            .screenshot = [](const std::string&) { FAIL() << "Only the playtest tool takes screenshots"; },
+        };
+        Playtest::Script(lines).Run(stage);
+    }
+
+    void TearDown() override { EXPECT_THAT(driver.TakeUnexpectedErrors(), testing::IsEmpty()); }
+
+    Playtest::Driver driver;
+};
