@@ -21,7 +21,7 @@ protected:
     World world;
 
 private:
-    static std::filesystem::path Root() { return *Application::FindRootFolder(); }
+    static std::filesystem::path Root() { return Application::RootFolder(); }
 };
 
 }  // namespace Engine

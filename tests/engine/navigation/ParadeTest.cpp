@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 std::vector<Vec3> March(float seconds) {
-    const std::filesystem::path root = *Application::FindRootFolder();
+    const std::filesystem::path root = Application::RootFolder();
     World world{{.assetFolders = {root / "tests/fixtures/parade", root / "assets"}}};
     Scenes::Load("Parade/Scene");
     world.Run(seconds);
