@@ -1,15 +1,14 @@
 #include <cstdio>
 #include <random>
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
-#include "game/startup/GameTypes.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/SqliteSettingsStore.h"
@@ -53,7 +52,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
 
 fs::path DefaultSaveFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "brackwater"), SDL_free);
-    if (!path) throw std::runtime_error(fmt::format("There is no folder for the save ({}); use --save-dir", SDL_GetError()));
+    if (!path)
+        throw std::runtime_error(fmt::format("There is no folder for the save ({}); use --save-dir", SDL_GetError()));
     return path.get();
 }
 
@@ -104,7 +104,6 @@ void Play(const Options& options) {
         publisher.ShowNotice(saveMessage);
     }
 
-    Brackwater::RegisterGameTypes();
     if (!Scenes::Load(options.scene)) throw std::runtime_error("The first scene cannot be loaded");
     RunFrames(world, window);
 }
