@@ -55,7 +55,7 @@ void Declare(CLI::App& app, Options& options) {
 
 Engine::Host HostOf(const Options& options) {
     Engine::Host host{.assetFolders = options.assets, .screenWidth = options.size[0], .screenHeight = options.size[1]};
-    const std::filesystem::path source = *Engine::Application::FindRootFolder();
+    const std::filesystem::path source = Engine::Application::RootFolder();
     host.assetFolders.insert(host.assetFolders.end(), {source / "assets", source / "tools/preview/assets"});
     return host;
 }
@@ -80,7 +80,8 @@ std::vector<Shot> ListShots(const Options& options) {
                 for (float time : options.times) {
                     Shot& shot = shots.emplace_back(options.shot);
                     std::tie(shot.path, shot.clip, shot.yaw, shot.time) = std::tie(path, clip, yaw, time);
-                    shot.caption = paths.size() > 1 ? fmt::format("{} {}", path.substr(path.rfind('/') + 1), clip) : clip;
+                    shot.caption =
+                        paths.size() > 1 ? fmt::format("{} {}", path.substr(path.rfind('/') + 1), clip) : clip;
                 }
             }
         }
