@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
+#include "engine/host/StoredSettings.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/SqliteSettingsStore.h"
@@ -66,7 +67,7 @@ void RunFrames(World& world, const Window& window) {
         events.Pump();
         world.Step(seconds);
         if (window.IsMinimized()) continue;
-        renderer.Draw();
+        renderer.Draw(window.Margin());
         window.Present();
     }
     world.Quit();
@@ -94,15 +95,16 @@ void Play(const Options& options) {
     World world({
         .assetFolders = assetFolders,
         .seed = std::random_device()(),
-        .screenWidth = window.PixelSize().x,
-        .screenHeight = window.PixelSize().y,
+        .screenWidth = window.ScreenSize().x,
+        .screenHeight = window.ScreenSize().y,
         .services = {settings.get(), &clock, &web, &device, options.isDevMode},
     });
     Publisher::LocalPublisher publisher(publisherOptions);
     if (!saveMessage.empty()) {
         Log::Warning("{}", saveMessage);
-        publisher.ShowNotice(saveMessage);
+        publisher.ShowNotice("publisher_notice_damagedSave");
     }
+    StoredSettings::OnCommitFailed().Add(&publisher, [&] { publisher.ShowNotice("publisher_notice_cannotSave"); });
 
     if (!Scenes::Load(options.scene)) throw std::runtime_error("The first scene cannot be loaded");
     RunFrames(world, window);

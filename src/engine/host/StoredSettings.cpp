@@ -12,6 +12,7 @@ struct State {
     SettingChanges uncommitted;
     Event<> onBeforeCommit;
     Event<> onCommitted;
+    Event<> onCommitFailed;
     bool isFailing = false;
 };
 
@@ -89,6 +90,10 @@ Event<>& OnCommitted() {
     return PerLaunch<State>().onCommitted;
 }
 
+Event<>& OnCommitFailed() {
+    return PerLaunch<State>().onCommitFailed;
+}
+
 void Commit() {
     State& state = PerLaunch<State>();
     state.onBeforeCommit();
@@ -97,7 +102,9 @@ void Commit() {
     const auto failure = Store().Commit(state.uncommitted);
     const bool wasFailing = std::exchange(state.isFailing, failure.has_value());
     if (failure) {
-        if (!wasFailing) Log::Error("Progress cannot be saved: {}. The game keeps trying.", *failure);
+        if (wasFailing) return;
+        Log::Error("Progress cannot be saved: {}. The game keeps trying.", *failure);
+        state.onCommitFailed();
         return;
     }
     state.uncommitted.clear();

@@ -27,6 +27,9 @@ Event<>& OnBeforeCommit();
 /// Raised when changes have been written.
 Event<>& OnCommitted();
 
+/// Raised at the first of a run of writes that fail.
+Event<>& OnCommitFailed();
+
 /// For the `World`. A write that fails is logged as an error, and its changes are kept and tried again.
 void Commit();
 

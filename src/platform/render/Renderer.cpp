@@ -27,9 +27,14 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+void Renderer::Draw(int margin) {
     DrawFrame();
-    _passes->frame->CopyToWindow();
+    if (margin > 0) {
+        constexpr Color BarColor = Color::Rgb(0x1D2340);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearBufferfv(GL_COLOR, 0, &BarColor.r);
+    }
+    _passes->frame->CopyToWindow(margin);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

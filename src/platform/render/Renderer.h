@@ -14,8 +14,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame into the context's window. The caller swaps the buffers.
-    void Draw();
+    /// Draws a frame into the context's window, between bars of `margin` pixels. The caller swaps the buffers.
+    void Draw(int margin = 0);
 
     /// Draws a frame off the screen.
     Image Capture();

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int MouseTouch = 0;
 
-/// From shares of the window's sides, measured from its top left.
-Vec2 ToScreen(Vec2 share) {
-    return Vec2(share.x, 1 - share.y) * Screen::Size();
-}
-
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -33,7 +28,7 @@ std::string KeyName(SDL_Keycode key) {
 void EventPump::Pump() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
-    const glm::ivec2 size = _window.PixelSize();
+    const glm::ivec2 size = _window.ScreenSize();
     if (Vec2(size) != Screen::Size()) Screen::SetSize(size.x, size.y);
 }
 
@@ -89,6 +84,10 @@ void EventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
 
 void EventPump::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) _world.SetFocus(hasFocus);
+}
+
+Vec2 EventPump::ToScreen(Vec2 share) const {
+    return Vec2(share.x, 1 - share.y) * Vec2(_window.PixelSize()) - Vec2(_window.Margin(), 0);
 }
 
 Vec2 EventPump::MouseToScreen(int x, int y) const {

@@ -28,6 +28,9 @@ private:
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void SetFocus(bool hasFocus);
+
+    /// From shares of the window's sides, measured from its top left.
+    Engine::Vec2 ToScreen(Engine::Vec2 share) const;
     Engine::Vec2 MouseToScreen(int x, int y) const;
 
     const Window& _window;

@@ -13,6 +13,7 @@ namespace Platform {
 namespace {
 
 const glm::vec2 PhoneSize{828, 1792};
+constexpr float WidestAspect = 3.0f / 4;
 constexpr float ShareOfDesktop = 0.92f;  // leaves room for the title bar
 
 glm::ivec2 SizeThatFitsDesktop() {
@@ -64,6 +65,11 @@ glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     return glm::max(size, 1);
+}
+
+int Window::Margin() const {
+    const glm::vec2 size = PixelSize();
+    return std::max(0, int(size.x - std::ceil(size.y * WidestAspect)) / 2);
 }
 
 bool Window::IsMinimized() const {

@@ -24,6 +24,11 @@ public:
     /// In the desktop's units, which are those of the mouse.
     glm::ivec2 Size() const;
     glm::ivec2 PixelSize() const;
+
+    /// The game stays in portrait: a window wider than 3:4 has a bar of this many pixels on each side of the screen.
+    int Margin() const;
+    glm::ivec2 ScreenSize() const { return PixelSize() - glm::ivec2(2 * Margin(), 0); }
+
     bool IsMinimized() const;
 
     /// Shows what has been drawn.

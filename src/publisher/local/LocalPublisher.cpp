@@ -1,6 +1,7 @@
 #include "publisher/local/LocalPublisher.h"
 
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 #include "publisher/local/StandInPanel.h"
 
 namespace Publisher {
@@ -22,8 +23,8 @@ void LocalPublisher::SetBehaviour(const Behaviour& behaviour) {
     if (_isInitialized && hadVideos != behaviour.hasVideos) _ads.LoadVideo();
 }
 
-void LocalPublisher::ShowNotice(std::string text) {
-    Routines::Start(this, Show("Publisher/Notice", std::move(text)));
+void LocalPublisher::ShowNotice(std::string_view term) {
+    Routines::Start(this, Show("Publisher/Notice", Localization::Translate(term)));
 }
 
 void LocalPublisher::NotifyGameInteractable() {

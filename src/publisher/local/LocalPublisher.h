@@ -23,8 +23,8 @@ public:
 
     void SetBehaviour(const Behaviour& behaviour);
 
-    /// Puts a message of the host before the player.
-    void ShowNotice(std::string text);
+    /// Puts the text of that term before the player: a message of the host.
+    void ShowNotice(std::string_view term);
 
     Ads& GetAds() override { return _ads; }
     Store& GetStore() override { return _store; }

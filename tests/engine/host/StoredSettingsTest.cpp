@@ -64,12 +64,15 @@ TEST_F(StoredSettingsTest, QuittingCommitsAndBeingDroppedDoesNot) {
 
 TEST_F(StoredSettingsTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     const LogRecorder log;
+    int reports = 0;
+    OnCommitFailed().Add([&] { ++reports; });
     store.isFull = true;
     SetInt("coins", 5);
     world->Run(1);
     SetInt("gems", 2);
     world->Step();
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("the disk is full")));
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(GetInt("coins"), 5);
 
     store.isFull = false;

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(VirtualDisplayTest, ARealClickPressesTheButtonOfAResizedWindow) {
+TEST_F(VirtualDisplayTest, ARealClickPressesTheButtonBetweenTheBarsOfAWideWindow) {
     const Window window("Test", std::nullopt);
     EventPump events(window, world);
     events.Pump();
@@ -59,11 +59,11 @@ TEST_F(VirtualDisplayTest, ARealClickPressesTheButtonOfAResizedWindow) {
 
     Object* button = Scenes::Load("Parade/Scene")->FindDescendant("button");
     const ClickCounter& counter = button->AddComponent<ClickCounter>();
-    Xdotool("search --sync --name ^Test$ windowmove 0 0 windowsize 480 640 windowfocus");
+    Xdotool("search --sync --name ^Test$ windowmove 0 0 windowsize 1080 640 windowfocus");
     ASSERT_TRUE(RunsUntil(events, [] { return Screen::Size() == Vec2(480, 640); }));
 
     const Vec2 center = UICamera::ScreenCenterOf(*button);
-    Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 3 click 1 key space", center.x, 640 - center.y));
+    Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 3 click 1 key space", center.x + 300, 640 - center.y));
     EXPECT_TRUE(RunsUntil(events, [] { return Input::KeyWentDown("space"); }));
     world.Run(0.1f);
     EXPECT_EQ(counter.clicks, 1);

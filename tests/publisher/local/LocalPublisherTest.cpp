@@ -66,7 +66,7 @@ TEST_F(PublisherTest, AppendsAnalyticsEventsAcrossLaunches) {
 TEST_F(PublisherTest, PanelsTakeTurnsAndGiveTheGameItsTimeBack) {
     Launch();
     Time::SetScale(3);
-    publisher->ShowNotice("The save was damaged");
+    publisher->ShowNotice("publisher_notice_damagedSave");
     Sdk().ShowPrivacySettings();
     Sdk().ShowCohortDebugMenu();
     world->Run(0.1f);

@@ -35,10 +35,10 @@ void RenderTarget::Attach(const Renderbuffer& buffer, GLenum attachment, GLenum 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-void RenderTarget::Blit(GLuint framebuffer) const {
+void RenderTarget::Blit(GLuint framebuffer, int left) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, left, 0, left + _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 SavedTarget::SavedTarget() {

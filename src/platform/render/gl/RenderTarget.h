@@ -25,7 +25,7 @@ public:
     void Bind() const;
 
     void CopyTo(const RenderTarget& target) const { Blit(target._framebuffer.Id()); }
-    void CopyToWindow() const { Blit(0); }
+    void CopyToWindow(int left) const { Blit(0, left); }
 
     Image Read() const;
 
@@ -33,7 +33,7 @@ private:
     using Renderbuffer = GeneratedHandle<glGenRenderbuffers, glDeleteRenderbuffers>;
 
     void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
-    void Blit(GLuint framebuffer) const;
+    void Blit(GLuint framebuffer, int left = 0) const;
 
     glm::ivec2 _size;
     Framebuffer _framebuffer;
