@@ -33,4 +33,17 @@ std::vector<std::string> GetStringValues() {
     return names;
 }
 
+/// An argument that is a text, or a value of an enumeration that stands for its name.
+struct Name {
+    Name(std::string name) : text(std::move(name)) {}
+    Name(std::string_view name) : text(name) {}
+    Name(const char* name) : text(name) {}
+
+    template <class E>
+        requires std::is_enum_v<E>
+    Name(E value) : text(ToString(value)) {}
+
+    std::string text;
+};
+
 }  // namespace Rookery::inline Utils::RookEnum

@@ -31,7 +31,7 @@ std::string GetGuidDefault() {
 
 std::string GetGuid() {
     constexpr int Bound = 1'000'000;
-    const auto seconds = static_cast<int64_t>((Clock::UtcNow() - DateTime(1970, 1, 1)).TotalSeconds());
+    const auto seconds = static_cast<int64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
     const int first = Range(0, Bound);
     return fmt::format("{}-{}-{}", static_cast<int32_t>(seconds), first, Range(0, Bound));
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Rookery {
+
+void RegisterFrameworkTypes();
+
+}  // namespace Rookery

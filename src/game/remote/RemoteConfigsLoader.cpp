@@ -1,0 +1,46 @@
+#include "game/remote/RemoteConfigsLoader.h"
+
+#include "game/catalogue/EntitiesRegistry.h"
+#include "publisher/Services.h"
+
+namespace Brackwater {
+namespace {
+
+template <class... Record>
+void Fetch(Record&... records) {
+    ((records = Publisher::Sdk().GetRemoteRecord<Record>()), ...);
+}
+
+void ApplyAdFrequency(const AdFrequency& frequency) {
+    Publisher::Sdk().GetAds().SetInterstitialDisplayConditions({
+        .delayBeforeFirst = frequency.DelayInSecondsBeforeFirstInterstitialAd,
+        .delayBetween = frequency.DelayInSecondsBetweenInterstitialAd,
+        .maxGamesBetween = frequency.MaxGamesBetweenInterstitialAd,
+        .delayAfterRewardedVideo = frequency.DelayInSecondsBetweenRewardedVideoAndInterstitial,
+    });
+}
+
+}  // namespace
+
+void RemoteConfigsLoader::InitializeABTest() {
+    Fetch(AdFrequency);
+    ApplyAdFrequency(AdFrequency);
+
+    Fetch(ExtraCardBeforeBattle, AddUnitsBeforeBattle);
+
+    Fetch(LevelsPresetAB, MissionAndRewardsConfig);
+
+    Fetch(MergeAB, CollectionAB, CollectionUnlockLevel, ReducedUnitHealth, UpgradePrices, RVCoinsReward,
+          DebriefingCoinsReward, GemCurrency, BoosterTimerAB);
+
+    Fetch(BattlePassAB, PlayerUnitsAB, EntitiesRegistryAB);
+    EntitiesRegistry::Instance()->Reinitialize();
+
+    Fetch(BoostersAB, DioramaAB, OffersAB);
+}
+
+const RemoteConfigsLoader& Remote() {
+    return *Ref(RemoteConfigsLoader::Instance());
+}
+
+}  // namespace Brackwater

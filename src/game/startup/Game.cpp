@@ -1,0 +1,109 @@
+#include "game/startup/Game.h"
+
+#include "engine/core/Time.h"
+#include "engine/host/Device.h"
+#include "engine/host/StoredSettings.h"
+#include "engine/ui/input/UICamera.h"
+#include ""
+#include "game/analytics/StatsWrapper.h"
+#include "game/inventory/Inventory.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/scenarios/Gameplay.h"
+#include "game/scenarios/Menu.h"
+#include "game/scenarios/Settings.h"
+#include "game/settings/GameSettings.h"
+#include "game/startup/Screens.h"
+#include "game/utils/TransformExtension.h"
+#include "publisher/Services.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr std::string_view SessionKey = "gameSession";
+
+/// Registers the first `T` on or below the object.
+template <class T>
+T* Provide(RookInjectContainer& container, const Object& within) {
+    T* service = within.GetComponentInChildren<T>(Include::Inactive);
+    A::Assert(!service, fmt::format("The start-up scene has no `{}`.", T::TypeName), "[Game]");
+    container.RegisterSingleton(service);
+    return service;
+}
+
+void RepairSaveRecord() {
+    SaveBox& saved = Saved();
+    // Older builds did not note which diorama was finished last.
+    const bool lacksLastDiorama = saved.currentDioramaIndex > 0 && saved.lastCompletedDioramaIndex == -1;
+    if (!lacksLastDiorama && saved.levelIndex >= 0) return;
+    if (lacksLastDiorama) saved.lastCompletedDioramaIndex = saved.currentDioramaIndex;
+    saved.levelIndex = std::max(saved.levelIndex, 0);
+    The<SaveSystem>().Save();
+}
+
+}  // namespace
+
+void Game::Configure(RookInjectContainer& container) {
+    const Object& scene = GetObject().Root();
+    container.RegisterSingleton(this);
+    _uiRoot = Provide<UIRoot>(container, scene);
+    _uiCamera = Provide<UICamera>(container, scene);
+
+    _remoteConfigsLoader = Provide<RemoteConfigsLoader>(container, GetObject());
+    Provide<GameSettings>(container, GetObject());
+}
+
+void Game::Start() {
+    A::Settings().verbosity = verbosity;
+    A::Settings().stripHtmlTags = stripHtmlTags;
+    Time::SetTargetFrameRate(FramesPerSecond);
+    Inventory::Load();
+    TransformExtension::ActivateAll(_uiRoot->GetObject());
+    InitializeSystems();
+    InitializeUI();
+    Publisher::Sdk().EventInitialized.Add(this, &Game::QuimblyInitializedHandler);
+}
+
+void Game::Update() {
+    RookEngine::Execute();
+}
+
+void Game::FixedUpdate() {
+    RookEngine::ExecuteFixed();
+}
+
+void Game::InitializeSystems() {
+    RookEngine::Add<Settings>();
+    RookEngine::Add<Menu>();
+    RookEngine::Add<Gameplay>();
+}
+
+void Game::InitializeUI() {
+    CreateScreens(The<Menu>());
+}
+
+void Game::QuimblyInitializedHandler() {
+    _remoteConfigsLoader->InitializeABTest();
+    Haptics::SetEnabled(Saved().enableVibro);
+    RepairSaveRecord();
+    CountSession();
+    LevelLoadedHandler();
+}
+
+void Game::CountSession() {
+    _gameSession = std::min(StoredSettings::GetInt(SessionKey), std::numeric_limits<int>::max() - 1) + 1;
+    StoredSettings::SetInt(SessionKey, _gameSession);
+    if (_gameSession == 1) FirstStart();
+}
+
+void Game::FirstStart() {
+    Haptics::SetEnabled(false);
+    Saved().enableVibro = false;
+}
+
+void Game::LevelLoadedHandler() {
+    StatsWrapper::Track(TrackId::GameStarted);
+    Publisher::Sdk().NotifyGameInteractable();
+}
+
+}  // namespace Brackwater

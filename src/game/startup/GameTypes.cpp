@@ -1,0 +1,23 @@
+#include "game/startup/GameTypes.h"
+
+#include "framework/FrameworkTypes.h"
+#include "game/ads/AdWrapper.h"
+#include "game/analytics/StatsWrapper.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/remote/RemoteConfig.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/settings/GameSettings.h"
+#include "game/startup/Game.h"
+#include "game/utils/Trigger.h"
+
+namespace Brackwater {
+
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    RegisterTypes<Game, GameSettings, GameplaySettings, Trigger>();
+    RegisterTypes<EntitiesRegistry, EntitiesRegistryData, EntityData>();
+    RegisterTypes<RemoteConfigsLoader, RemoteConfig, Decision, DecisionA, DecisionB>();
+    RegisterTypes<AdWrapper, AdSettings, StatsWrapper, StatsSettings>();
+}
+
+}  // namespace Brackwater
