@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
+#include "game/startup/GameTypes.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv) try {
     Declare(app, options);
     CLI11_PARSE(app, argc, argv);
 
+    Brackwater::RegisterGameTypes();
     const Engine::LogRecorder log;
     if (!DrawSheet(options).SavePng(options.output)) Engine::Log::Error("Cannot write {}", options.output.string());
     return log.Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
