@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
 #include "engine/host/StoredSettings.h"
+#include "game/startup/GameTypes.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/SqliteSettingsStore.h"
@@ -106,6 +107,7 @@ void Play(const Options& options) {
     }
     StoredSettings::OnCommitFailed().Add(&publisher, [&] { publisher.ShowNotice("publisher_notice_cannotSave"); });
 
+    Brackwater::RegisterGameTypes();
     if (!Scenes::Load(options.scene)) throw std::runtime_error("The first scene cannot be loaded");
     RunFrames(world, window);
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Input.h"
 #include "engine/host/Application.h"
+#include "game/startup/GameTypes.h"
 #include "playtest/driver/Failure.h"
 #include "playtest/driver/Paths.h"
 #include "playtest/driver/Targets.h"
@@ -88,6 +89,7 @@ void Driver::Launch() {
         .saveFolder = analyticsFolder,
         .onCall = [this](const std::string& line) { _publisherCalls.append(line).append("\n"); },
     });
+    Brackwater::RegisterGameTypes();
     if (!scene.empty() && !Scenes::Load(scene)) throw Failure("the scene {} cannot be loaded", scene);
     Step();
 }

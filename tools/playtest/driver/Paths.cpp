@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/assets/Scenes.h"
+#include "framework/core/RookEngine.h"
 #include "playtest/driver/Failure.h"
 
 namespace Playtest {
@@ -19,6 +20,9 @@ std::vector<Referable*> LiveInstances(std::string_view typeName) {
     if (!type) throw Failure("there is no type `{}`", typeName);
 
     std::vector<Referable*> found;
+    for (Referable* system : Rookery::RookEngine::AllSystems()) {
+        if (type->fromReferable(system)) found.push_back(system);
+    }
     if (!type->IsA(TypeOf<Component>())) return found;
 
     std::vector<Referable*> inactive;
