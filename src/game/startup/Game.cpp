@@ -1,5 +1,6 @@
 #include "game/startup/Game.h"
 
+#include "battle/units/cameras/CameraService.h"
 #include "engine/core/Time.h"
 #include "engine/host/Device.h"
 #include "engine/host/StoredSettings.h"
@@ -48,6 +49,7 @@ void Game::Configure(RookInjectContainer& container) {
     container.RegisterSingleton(this);
     _uiRoot = Provide<UIRoot>(container, scene);
     _uiCamera = Provide<UICamera>(container, scene);
+    _cameraService = Provide<CameraService>(container, scene);
 
     _remoteConfigsLoader = Provide<RemoteConfigsLoader>(container, GetObject());
     Provide<GameSettings>(container, GetObject());

@@ -10,6 +10,7 @@ class UIRoot;
 
 namespace Brackwater {
 
+class CameraService;
 class RemoteConfigsLoader;
 
 /// The entry point: the first component of the start-up scene. It registers the services, builds the scenarios and
@@ -22,6 +23,7 @@ public:
     /// Its object is the parent of every screen's view.
     UIRoot& UiRoot() const { return *_uiRoot; }
     UICamera& UiCamera() const { return *_uiCamera; }
+    CameraService& GetCameraService() const { return *_cameraService; }
     RemoteConfigsLoader& GetRemoteConfigsLoader() const { return *_remoteConfigsLoader; }
 
     /// 1 at the first launch; 0 until the publisher has started.
@@ -44,6 +46,7 @@ private:
 
     Ref<UIRoot> _uiRoot;
     Ref<UICamera> _uiCamera;
+    Ref<CameraService> _cameraService;
     Ref<RemoteConfigsLoader> _remoteConfigsLoader;
     int _gameSession = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/startup/GameTypes.h"
 
+#include "battle/units/cameras/CameraInfo.h"
+#include "battle/units/cameras/CameraService.h"
 #include "framework/FrameworkTypes.h"
 #include "game/ads/AdWrapper.h"
 #include "game/analytics/StatsWrapper.h"
@@ -18,6 +20,7 @@ void RegisterGameTypes() {
     RegisterTypes<EntitiesRegistry, EntitiesRegistryData, EntityData>();
     RegisterTypes<RemoteConfigsLoader, RemoteConfig, Decision, DecisionA, DecisionB>();
     RegisterTypes<AdWrapper, AdSettings, StatsWrapper, StatsSettings>();
+    RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
 }
 
 }  // namespace Brackwater
