@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DissolveMask.h"
 #include "engine/render/LineRenderer.h"
@@ -12,7 +13,7 @@
 namespace Engine {
 
 void RegisterRenderTypes() {
-    RegisterTypes<Camera, DissolveMask, LineRenderer, Material, ModelRenderer, Socket>();
+    RegisterTypes<Camera, Atmosphere, DissolveMask, LineRenderer, Material, ModelRenderer, Socket>();
     RegisterTypes<ParticleSystem, ParticleEmitter, Trail>();
 }
 
