@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Brackwater {
+
+/// The nearest whole number, halves away from zero, for a label that counts up or down: 36.5 gives "37".
+std::string WholeNumberText(float value);
+
+/// Hours, minutes and seconds of at least two digits each: "30:05:09". What is over reads "00:00:00".
+std::string CountdownText(double seconds);
+
+}  // namespace Brackwater

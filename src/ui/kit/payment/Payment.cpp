@@ -1,0 +1,89 @@
+#include "ui/kit/payment/Payment.h"
+
+#include "ADS.h"
+#include "REMOTE.h"
+#include "SAVE.h"
+#include "engine/text/Localization.h"
+#include "ui/shell/toast/PopupNotifyController.h"
+
+namespace Brackwater {
+namespace {
+
+enum class Means { Coins, FreeUse, Ticket, Video, NoTicket, NoVideo };
+
+Means Choose(const Payment& payment) {
+    const SaveBox& saved = Saved();
+    if (payment.price && saved.coins >= *payment.price) return Means::Coins;
+    if (payment.freeUses && saved.*payment.freeUses > 0) return Means::FreeUse;
+    if (saved.tickets > 0) return Means::Ticket;
+    if (payment.heedsForcedTickets && Remote().OffersAB.forceSkipIts) return Means::NoTicket;
+    return AdWrapper::Rewarded().IsReady() ? Means::Video : Means::NoVideo;
+}
+
+void Refuse(Payment::Setting setting, Means means) {
+    const bool isBattle = setting == Payment::Setting::Battle;
+    if (means == Means::NoVideo) {
+        ShowToast(Localization::Translate("popupNotify_advNotReady"), isBattle ? ToastPlace::Middle : ToastPlace::Low);
+    } else if (isBattle) {
+        ShowToast(Localization::Translate("popup_notEnoughTickets"));
+    }
+}
+
+void ShowVideo(const Payment& payment) {
+    const bool paysCoins = payment.coinRewardSource && Remote().RVCoinsReward.IsEnabled;
+    const auto grant = [payment, paysCoins] {
+        paysCoins ? Payment::GrantCoinReward(payment.coinRewardSource) : payment.onPaid(Payment::VideoCost);
+    };
+    AdRewarded& video = AdWrapper::Rewarded();
+    video.ClearCallbacks().OnSuccess(grant).OnClosed(payment.onVideoClosed).Show(RewardPlaceTo::String(payment.place));
+}
+
+}  // namespace
+
+bool Payment::Pay() const {
+    const Means means = Choose(*this);
+    if (means == Means::NoTicket || means == Means::NoVideo) {
+        Refuse(setting, means);
+        return false;
+    }
+    onAccepted();
+    if (means == Means::Coins) {
+        SpendCoins(*price);
+        onPaid(*price);
+    } else if (means == Means::FreeUse) {
+        --(Saved().*freeUses);
+        The<SaveSystem>().Save();
+        onPaid(FreeCost);
+    } else if (means == Means::Ticket) {
+        SpendTicket();
+        onPaid(TicketCost);
+    } else {
+        ShowVideo(*this);
+    }
+    return true;
+}
+
+bool Payment::AsksForTicket() {
+    return Saved().tickets > 0 || Remote().OffersAB.forceSkipIts;
+}
+
+int Payment::CoinReward() {
+    return Remote().RVCoinsReward.IsEnabled ? Remote().RVCoinsReward.RewardValue : 0;
+}
+
+void Payment::SpendCoins(int coins) {
+    Saved().coins -= coins;
+    The<SaveSystem>().Save();
+}
+
+void Payment::SpendTicket() {
+    --Saved().tickets;
+    The<SaveSystem>().Save();
+}
+
+void Payment::GrantCoinReward([[maybe_unused]] const Object* source) {
+    Saved().coins += Remote().RVCoinsReward.RewardValue;
+    The<SaveSystem>().Save();
+}
+
+}  // namespace Brackwater

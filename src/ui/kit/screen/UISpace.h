@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/Namespaces.h"
+
+namespace Brackwater {
+
+// UI space is the local space of any full-screen view: the origin at the screen's centre, y up, in UI units.
+
+/// The screen's size in UI units, rounded up.
+Vec2 UISize();
+
+/// Where the main camera shows a point of the world. Its depth is dropped, also behind the camera.
+Vec3 ConvertToUICoordinates(Vec3 worldPosition);
+
+/// Where an object of the UI stands, however deep it is nested.
+Vec3 UIPositionOf(const Object& object);
+
+}  // namespace Brackwater
