@@ -24,6 +24,13 @@ void UICanvas::OnDisable() {
     std::erase(PerLaunch<Canvases>(), this);
 }
 
+UIRoot* UIRoot::Main() {
+    for (UICanvas* canvas : All()) {
+        if (auto* root = canvas->GetComponent<UIRoot>()) return root;
+    }
+    return nullptr;
+}
+
 float UIRoot::UnitsPerPixel() const {
     return activeHeight / Screen::Size().y;
 }

@@ -33,6 +33,9 @@ public:
 /// it scales itself to be 2 high.
 class UIRoot : public UICanvas {
 public:
+    /// The first that is on. May be null.
+    static UIRoot* Main();
+
     /// The height of the screen in UI units; the width follows from the screen's shape.
     float ActiveHeight() const { return activeHeight; }
     float UnitsPerPixel() const;

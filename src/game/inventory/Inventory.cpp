@@ -3,6 +3,8 @@
 #include "engine/core/PerLaunch.h"
 #include "engine/host/StoredSettings.h"
 #include "framework/log/A.h"
+#include "engine/text/Localization.h"
+#include "ui/shell/toast/PopupNotifyController.h"
 #include "game/ads/AdWrapper.h"
 
 namespace Brackwater::Inventory {
@@ -58,6 +60,7 @@ int SetClamped(const ItemId& item, int64_t count) {
 bool ChangeForVideo(Action change, std::string placement, Action onClosed, Action onSuccess) {
     if (IsWatchingAd()) return false;
     if (!AdWrapper::Rewarded().IsReady()) {
+        ShowToast(Localization::Translate("popupNotify_advNotReady"));
         return false;
     }
     PerLaunch<State>().isWatchingAd = true;

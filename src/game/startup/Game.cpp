@@ -16,6 +16,9 @@
 #include "game/startup/Screens.h"
 #include "game/utils/TransformExtension.h"
 #include "publisher/Services.h"
+#include "ui/kit/screen/ResizeScreenHandler.h"
+#include "ui/shell/transition/TransitionController.h"
+#include "engine/host/Application.h"
 
 namespace Brackwater {
 namespace {
@@ -52,6 +55,7 @@ void Game::Configure(RookInjectContainer& container) {
     _cameraService = Provide<CameraService>(container, scene);
 
     _remoteConfigsLoader = Provide<RemoteConfigsLoader>(container, GetObject());
+    Provide<ResizeScreenHandler>(container, GetObject());
     Provide<GameSettings>(container, GetObject());
 }
 
@@ -62,7 +66,12 @@ void Game::Start() {
     Inventory::Load();
     TransformExtension::ActivateAll(_uiRoot->GetObject());
     InitializeSystems();
-    InitializeUI();
+    CreateScreens(The<Menu>());
+    if (ScreenControllerBase::IsAnyViewMissing()) {
+        SetEnabled(false);
+        return Application::Quit();
+    }
+    The<TransitionController>().ShowImmediately();
     Publisher::Sdk().EventInitialized.Add(this, &Game::QuimblyInitializedHandler);
 }
 
@@ -78,10 +87,6 @@ void Game::InitializeSystems() {
     RookEngine::Add<Settings>();
     RookEngine::Add<Menu>();
     RookEngine::Add<Gameplay>();
-}
-
-void Game::InitializeUI() {
-    CreateScreens(The<Menu>());
 }
 
 void Game::QuimblyInitializedHandler() {
@@ -104,6 +109,7 @@ void Game::FirstStart() {
 }
 
 void Game::LevelLoadedHandler() {
+    The<TransitionController>().Hide();
     StatsWrapper::Track(TrackId::GameStarted);
     Publisher::Sdk().NotifyGameInteractable();
 }

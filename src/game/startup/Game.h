@@ -38,7 +38,6 @@ public:
 private:
     void Configure(RookInjectContainer& container) override;
     void InitializeSystems();
-    void InitializeUI();
     void QuimblyInitializedHandler();
     void CountSession();
     void FirstStart();

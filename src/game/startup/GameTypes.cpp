@@ -11,6 +11,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/startup/Game.h"
 #include "game/utils/Trigger.h"
+#include "ui/UITypes.h"
 
 namespace Brackwater {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterTypes<EntitiesRegistry, EntitiesRegistryData, EntityData>();
     RegisterTypes<RemoteConfigsLoader, RemoteConfig, Decision, DecisionA, DecisionB>();
     RegisterTypes<AdWrapper, AdSettings, StatsWrapper, StatsSettings>();
+    RegisterUITypes();
     RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
 }
 

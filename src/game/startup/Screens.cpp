@@ -1,17 +1,29 @@
 #include "game/startup/Screens.h"
 
 #include "game/scenarios/Menu.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
+#include "ui/shell/newcard/NewCardController.h"
+#include "ui/shell/toast/PopupNotifyController.h"
+#include "ui/shell/transition/TransitionController.h"
 
 namespace Brackwater {
 
 // The order matters: while it is being built, a controller can look up only those above it. Each frame they run from
 // the last to the first.
-void CreateScreens([[maybe_unused]] Menu& menu) {
+void CreateScreens(Menu& menu) {
     // What any screen may call on
+    menu.Create<TransitionController>();
+    menu.Create<FlyingCoinsController>();
+    menu.Create<FlyingLabelsController>();
+    menu.Create<PopupNotifyController>();
 
     // The battle and its end
+    menu.Create<HealthLevelController>();
 
     // Popups, the tutorial and the collection
+    menu.Create<NewCardController>();
 
     // What may interrupt a battle
 

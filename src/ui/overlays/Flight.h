@@ -1,29 +1,26 @@
 #pragma once
 
-#include "ENGINE.h"
-#include "NODES.h"
-#include "game/Namespaces.h"
+#include "framework/entities/RookNodes.h"
+#include "framework/Namespaces.h"
 
 namespace Brackwater {
 
 // A pooled icon or label is an entity of the framework for as long as it flies, so only those in flight are stepped.
 
 inline void BeginFlight(const Component& item) {
-    RookEntity* entity = item.GetComponent<RookEntity>();
-    if (!entity) entity = &item.GetObject().AddComponent<RookEntity>();
-    if (!entity->IsAddedToEngine()) RookEngine::AddEntity(*entity);
+    auto* entity = item.GetComponent<RookEntity>();
+    RookEngine::AddEntity(entity ? *entity : item.GetObject().AddComponent<RookEntity>());
 }
 
 inline void EndFlight(const Component& item) {
-    RookEntity* entity = item.GetComponent<RookEntity>();
-    if (entity && entity->IsAddedToEngine()) RookEngine::RemoveEntity(*entity);
+    if (auto* entity = item.GetComponent<RookEntity>()) RookEngine::RemoveEntity(*entity);
 }
 
 /// The newest first. `visit` may end the flight of its own item, and begin others.
 template <class T, class F>
 void ForEachInFlight(F visit) {
     const auto& nodes = RookEngine::GetNodes<RookNode<T>>();
-    for (int i = nodes.Count() - 1; i >= 0; --i) visit(*nodes[i].Component1());
+    for (int i = nodes.Count() - 1; i >= 0; --i) visit(nodes[i].template Get<T>());
 }
 
 }  // namespace Brackwater

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DELAYED.h"
+#include "framework/delayed/RookDelayed.h"
 #include "ui/kit/pattern/PopupView.h"
 #include "ui/kit/pattern/ScreenController.h"
 

@@ -1,19 +1,33 @@
 #include "ui/kit/pattern/ScreenController.h"
 
-#include "FACTORY.h"
-#include "GAME.h"
-#include "INJECT.h"
-#include "LOGGER.h"
+#include "game/utils/ObjectFactory.h"
+#include "game/startup/Game.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/inject/RookInject.h"
+#include "framework/log/A.h"
 
 namespace Brackwater {
+namespace {
+
+struct Screens {
+    bool isAnyViewMissing = false;
+};
+
+}  // namespace
+
+bool ScreenControllerBase::IsAnyViewMissing() {
+    return PerLaunch<Screens>().isAnyViewMissing;
+}
 
 void ScreenControllerBase::AddedToEngine() {
-    RookInject::Inject(*this);
-    Object& root = _game->UiRoot()->GetObject();
+    if (IsAnyViewMissing()) return;
+    RookInject::Inject(this);
+    Object& root = _game->UiRoot().GetObject();
     const std::string path = fmt::format("UI/{0}/{0}", _viewType.name);
     ScreenView* view = ObjectFactory::Create<ScreenView>(path, &root);
     if (!view || !view->GetType().IsA(_viewType)) {
         A::Error(fmt::format("The screen is unusable without a {} at `{}`.", _viewType.name, path), "[Menu]");
+        PerLaunch<Screens>().isAnyViewMissing = true;
         return;
     }
     _view = view;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ICONTROLLER.h"
+#include "game/scenarios/Menu.h"
 #include "ui/kit/pattern/ScreenView.h"
 
 namespace Brackwater {
@@ -10,8 +10,11 @@ namespace Brackwater {
 class Game;
 
 /// The part of `ScreenController` that does not depend on the view's type.
-class ScreenControllerBase : public IController, public ISystem, public Handlers {
+class ScreenControllerBase : public ISystem, public IController, public Handlers {
 public:
+    /// Some screen has been reported as unusable. No further one is built then, and start-up stops.
+    static bool IsAnyViewMissing();
+
     /// False when the view's template is missing. That has been reported, and the screen cannot be used.
     bool HasView() const { return _view; }
 
@@ -25,7 +28,7 @@ public:
     void AddedToEngine() final;
     void RemovedFromEngine() override;
 
-    DESCRIBE(ScreenControllerBase, void, INJECT(_game), PROPERTIES(IsActive, _view))
+    DESCRIBE(ScreenControllerBase, ISystem, INJECT(_game), PROPERTIES(IsActive, _view))
 
 protected:
     explicit ScreenControllerBase(const TypeInfo& viewType) : _viewType(viewType) {}

@@ -1,6 +1,6 @@
 #include "ui/kit/pattern/ScreenView.h"
 
-#include "INJECT.h"
+#include "framework/inject/RookInject.h"
 #include "ui/kit/screen/ScreenHelper.h"
 
 namespace Brackwater {
@@ -12,7 +12,7 @@ constexpr float BottomBarDrop = 20;
 }  // namespace
 
 void ScreenView::OnCreate() {
-    RookInject::Inject(*this);
+    RookInject::Inject(this);
     if (_resizeScreenHandler) _resizeScreenHandler->EventResized.Add(this, &ScreenView::UpdateVisual);
     ScreenView::UpdateVisual();
 }

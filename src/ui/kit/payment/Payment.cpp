@@ -1,8 +1,8 @@
 #include "ui/kit/payment/Payment.h"
 
-#include "ADS.h"
-#include "REMOTE.h"
-#include "SAVE.h"
+#include "game/ads/AdWrapper.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
@@ -32,7 +32,7 @@ void Refuse(Payment::Setting setting, Means means) {
 void ShowVideo(const Payment& payment) {
     const bool paysCoins = payment.coinRewardSource && Remote().RVCoinsReward.IsEnabled;
     const auto grant = [payment, paysCoins] {
-        paysCoins ? Payment::GrantCoinReward(payment.coinRewardSource) : payment.onPaid(Payment::VideoCost);
+        paysCoins ? Payment::GrantCoinReward(payment.coinRewardSource) : payment.onPaid(CostPaidByVideo);
     };
     AdRewarded& video = AdWrapper::Rewarded();
     video.ClearCallbacks().OnSuccess(grant).OnClosed(payment.onVideoClosed).Show(RewardPlaceTo::String(payment.place));
@@ -53,10 +53,10 @@ bool Payment::Pay() const {
     } else if (means == Means::FreeUse) {
         --(Saved().*freeUses);
         The<SaveSystem>().Save();
-        onPaid(FreeCost);
+        onPaid(0);
     } else if (means == Means::Ticket) {
         SpendTicket();
-        onPaid(TicketCost);
+        onPaid(CostPaidByTicket);
     } else {
         ShowVideo(*this);
     }

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "PLACES.h"
-#include "SAVEBOX.h"
+#include "game/ads/AdPlaces.h"
+#include "game/analytics/REF.h"
+#include "game/save/SaveBox.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 
@@ -14,11 +15,6 @@ namespace Brackwater {
 ///
 ///     Payment{.place = RewardPlace::Merge, .price = 250, .onPaid = {this, &MergePopup::Merge}}.Pay();
 struct Payment {
-    /// The costs that stand for something other than coins, here and in analytics.
-    static constexpr int FreeCost = 0;
-    static constexpr int VideoCost = -1;
-    static constexpr int TicketCost = -2;
-
     /// Where the action is offered, which decides how a refusal looks.
     enum class Setting {
         Battle,  // and the end screens: a forced ticket that is missing gives a toast
@@ -37,7 +33,7 @@ struct Payment {
     /// The attempt is not refused; nothing has been taken or shown yet.
     Action onAccepted{};
 
-    /// Grants the goods. Its argument is the price, or one of the costs above.
+    /// Grants the goods. Its argument is the price, 0 for a free use, `CostPaidByTicket` or `CostPaidByVideo`.
     Callback<int> onPaid{};
 
     /// After a video, paid or not, and after `onPaid`.

@@ -1,7 +1,7 @@
 #include "ui/kit/payment/RewardedButton.h"
 
-#include "ADS.h"
-#include "SAVE.h"
+#include "game/ads/AdWrapper.h"
+#include "game/save/SaveSystem.h"
 #include "ui/kit/payment/Payment.h"
 
 namespace Brackwater {

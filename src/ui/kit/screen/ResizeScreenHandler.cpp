@@ -1,6 +1,6 @@
 #include "ui/kit/screen/ResizeScreenHandler.h"
 
-#include "LOGGER.h"
+#include "framework/log/A.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/kit/screen/UISpace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/Namespaces.h"
+#include "framework/Namespaces.h"
 
 namespace Brackwater {
 

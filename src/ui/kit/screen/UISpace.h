@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/Namespaces.h"
+#include "framework/Namespaces.h"
 
 namespace Brackwater {
 

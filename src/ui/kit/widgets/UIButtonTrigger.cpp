@@ -1,6 +1,6 @@
 #include "ui/kit/widgets/UIButtonTrigger.h"
 
-#include "LOGGER.h"
+#include "framework/log/A.h"
 #include "ui/kit/widgets/AutoMotion.h"
 #include "ui/kit/widgets/UITweens.h"
 

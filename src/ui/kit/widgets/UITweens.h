@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/Namespaces.h"
+#include "framework/Namespaces.h"
 
 namespace Brackwater {
 

@@ -1,7 +1,7 @@
 #include "ui/overlays/coins/FlyingCoinsController.h"
 
-#include "ENGINE.h"
-#include "LOGGER.h"
+#include "framework/core/RookEngine.h"
+#include "framework/log/A.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "ui/kit/screen/UISpace.h"

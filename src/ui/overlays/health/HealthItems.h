@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OWNER.h"
+#include "game/catalogue/Owner.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

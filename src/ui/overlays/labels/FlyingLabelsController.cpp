@@ -1,6 +1,6 @@
 #include "ui/overlays/labels/FlyingLabelsController.h"
 
-#include "LOGGER.h"
+#include "framework/log/A.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "ui/overlays/Flight.h"

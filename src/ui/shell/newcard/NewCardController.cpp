@@ -1,6 +1,6 @@
 #include "ui/shell/newcard/NewCardController.h"
 
-#include "DELAYED.h"
+#include "framework/delayed/RookDelayed.h"
 
 namespace Brackwater {
 namespace {

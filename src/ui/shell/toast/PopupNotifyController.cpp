@@ -1,6 +1,6 @@
 #include "ui/shell/toast/PopupNotifyController.h"
 
-#include "ENGINE.h"
+#include "framework/core/RookEngine.h"
 
 namespace Brackwater {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/shell/transition/TransitionController.h"
 
-#include "LOGGER.h"
+#include "framework/log/A.h"
 
 namespace Brackwater {
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brackwater {
+
+void RegisterUITypes();
+
+}  // namespace Brackwater
