@@ -1,10 +1,13 @@
 #include "game/scenarios/Gameplay.h"
 
+#include "battle/units/UnitsSystem.h"
+
 namespace Brackwater {
 
 // Each frame they run in the opposite order.
 void Gameplay::AddedToEngine() {
     RookScenario::AddedToEngine();
+    Add<UnitsSystem>();
 }
 
 void Gameplay::RemovedFromEngine() {

@@ -2,6 +2,7 @@
 
 #include "battle/units/cameras/CameraInfo.h"
 #include "battle/units/cameras/CameraService.h"
+#include "battle/units/UnitsTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/ads/AdWrapper.h"
 #include "game/analytics/StatsWrapper.h"
@@ -9,6 +10,7 @@
 #include "game/remote/RemoteConfig.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/UpgradeData.h"
 #include "game/startup/Game.h"
 #include "game/utils/Trigger.h"
 #include "ui/UITypes.h"
@@ -17,11 +19,12 @@ namespace Brackwater {
 
 void RegisterGameTypes() {
     RegisterFrameworkTypes();
-    RegisterTypes<Game, GameSettings, GameplaySettings, Trigger>();
+    RegisterTypes<Game, GameSettings, GameplaySettings, UpgradeData, Trigger>();
     RegisterTypes<EntitiesRegistry, EntitiesRegistryData, EntityData>();
     RegisterTypes<RemoteConfigsLoader, RemoteConfig, Decision, DecisionA, DecisionB>();
     RegisterTypes<AdWrapper, AdSettings, StatsWrapper, StatsSettings>();
     RegisterUITypes();
+    RegisterUnitsTypes();
     RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
 }
 

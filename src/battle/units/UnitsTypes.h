@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brackwater {
+
+void RegisterUnitsTypes();
+
+}  // namespace Brackwater

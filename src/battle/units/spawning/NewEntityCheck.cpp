@@ -1,0 +1,22 @@
+#include "battle/units/spawning/NewEntityCheck.h"
+
+#include "engine/text/Localization.h"
+#include "framework/core/RookEngine.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/catalogue/EntityData.h"
+
+namespace Brackwater {
+
+bool NewEntityCheck::CheckEntity(std::string_view prefix, std::string_view suffix) const {
+    const auto* entity = GetComponent<EntityData>();
+    return !entity || CheckEntity(*entity, prefix, suffix);
+}
+
+bool NewEntityCheck::CheckEntity(const EntityData& entity, std::string_view prefix, std::string_view suffix) {
+    return EntitiesRegistry::SaveUsedEntity(entity, prefix, suffix);
+}
+
+void RewardDiscovery(std::string_view, Vec3) {
+}
+
+}  // namespace Brackwater
