@@ -33,4 +33,8 @@ public:
                     currentBattlePassSettings, possibleBattlePassSettings, unitEffectsSettings, unitsAttackMatrix))
 };
 
+/// The shown level at which the collection opens. The remote value holds; where the local one differs, that is logged
+/// under the sender's tag.
+int CollectionUnlockLevelIndex(std::string_view sender);
+
 }  // namespace Brackwater

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/driver/Driver.h"
+#include "playtest/player/PlayCard.h"
 #include "playtest/script/Condition.h"
 
 // Each command is a function that takes its arguments from the line and returns what it will do, so that a whole
@@ -85,6 +86,16 @@ Command ReadMove(Words& words) {
     return [=](Stage& stage) { stage.driver.Move(stage.driver.Locate(target), seconds); };
 }
 
+Command ReadPlay(Words& words) {
+    const int index = words.TakeCount("the index of a card");
+    if (const bool isPlayer = words.TakeIf("player"); isPlayer || words.TakeIf("enemy")) {
+        const auto side = isPlayer ? Brackwater::Owner::Player : Brackwater::Owner::Enemy;
+        return [=](Stage& stage) { PlayCardOnSide(stage.driver, index, side); };
+    }
+    const Engine::Vec3 point{words.TakeNumber("player, enemy or an x"), 0, words.TakeNumber("a z")};
+    return [=](Stage& stage) { PlayCard(stage.driver, index, point); };
+}
+
 Command ReadVideo(Words& words) {
     return words.TakeChoice<Command>({
         {"ready", Call(&Driver::SetVideosAvailable, true)},
@@ -151,6 +162,7 @@ const std::map<std::string, Command (*)(Words&)> Readers = {
     {"kill", ReadBare<&Driver::Kill>},
     {"launch", ReadBare<&Driver::Launch>},
     {"move", ReadMove},
+    {"play", ReadPlay},
     {"press", ReadPress},
     {"print", ReadPrint},
     {"quit", ReadBare<&Driver::Quit>},

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "battle/cards/Card.h"
+
+/// What the kinds of card share when they judge a drop: tests on its targets, and the tips that explain a refusal.
+namespace Brackwater::CardHelpers {
+
+inline bool HasTargets(const Targets& units) {
+    return !units.empty();
+}
+
+inline bool HasEnoughTargets(const Targets& units, int minAmount) {
+    return std::ssize(units) >= minAmount;
+}
+
+/// The player has at least one human soldier.
+bool CheckPlayerHasSuitableUnits();
+
+// Every one of the units is of that sort, which also holds when there are none. They serve for both sides.
+bool IsPlayerTargetsDino(const Targets& units);
+bool IsPlayerTargetsChicken(const Targets& units);
+bool IsPlayerTargetsSpider(const Targets& units);
+bool IsPlayerTargetsCannon(const Targets& units);
+bool IsPlayerTargetsMosquito(const Targets& units);
+bool IsPlayerTargetsCharmedUnit(const Targets& units);
+bool IsPlayerTargetsStaticUnit(const Targets& units);
+bool IsPlayerTargetsBoss(const Targets& units);
+
+/// The world point over which every tip appears. The data-driven cards move it to their drop.
+Vec3& TipOffset();
+
+void ShowAimTip();
+void ShowEmptySpaceTip();
+void ShowDragToHumanUnitTip();
+void ShowCardWasEatenTip();
+void ShowMergeCardTip(int minUnitsCount);
+
+}  // namespace Brackwater::CardHelpers

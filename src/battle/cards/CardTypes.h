@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brackwater {
+
+void RegisterCardTypes();
+
+}  // namespace Brackwater

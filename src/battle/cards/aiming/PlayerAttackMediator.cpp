@@ -1,0 +1,77 @@
+#include "battle/cards/aiming/PlayerAttackMediator.h"
+
+#include "battle/cards/aiming/CircleDecal.h"
+#include "battle/cards/aiming/PredictionSystem.h"
+#include "battle/cards/aiming/UnitsHighlighter.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/spawning/NewEntityCheck.h"
+#include "engine/host/Device.h"
+#include "engine/text/Localization.h"
+#include "game/save/SaveSystem.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
+
+namespace Brackwater {
+namespace {
+
+/// A card earns its reward once at each of its upgrade levels.
+void RewardFirstUse(const Card& card, Vec3 point) {
+    auto* check = card.GetComponent<NewEntityCheck>();
+    if (!check || !check->performCheck || check->CheckEntity(std::to_string(card.CurrentLevel()))) return;
+
+    const std::string& text = Localization::Translate("flyingLabels_playerAttackMediator_new");
+    The<FlyingLabelsController>().SpawnLabel(text, point, LabelKind::Tip);
+}
+
+}  // namespace
+
+void PlayerAttackMediator::Start() {
+    The<CardsSystem>().OnCardSelected.Add(this, &PlayerAttackMediator::SelectCard);
+    The<CardsSystem>().OnCardUnselected.Add(this, &PlayerAttackMediator::UnselectCard);
+    The<PredictionSystem>().OnRelease.Add(this, &PlayerAttackMediator::Attack);
+    The<PredictionSystem>().OnHold.Add(this, &PlayerAttackMediator::ShowDecal);
+    HideDecal();
+}
+
+void PlayerAttackMediator::SelectCard(Card& card) {
+    _selectedCard = &card;
+    The<PredictionSystem>().SetEnabled(true);
+    playerUnitsHighlighter->SetEnabled(card.IsAffectingPlayerUnits());
+    enemyUnitsHighlighter->SetEnabled(card.IsAffectingEnemyUnits());
+    playerUnitsHighlighter->maxHighlightedUnits = card.UpgradedAffectedUnits();
+    enemyUnitsHighlighter->maxHighlightedUnits = card.UpgradedAffectedUnits();
+}
+
+void PlayerAttackMediator::UnselectCard() {
+    _selectedCard = nullptr;
+    The<PredictionSystem>().SetEnabled(false);
+    playerUnitsHighlighter->Clear();
+    enemyUnitsHighlighter->Clear();
+    HideDecal();
+}
+
+void PlayerAttackMediator::ShowDecal(Vec3 point) {
+    if (!_selectedCard) return;
+    circleDecal->radius = _selectedCard->UpgradedRadius();
+    circleDecal->Show();
+    circleDecal->Draw(point);
+    unitTrigger->SetRadius(_selectedCard->UpgradedRadius());
+    unitTrigger->GetObject().SetPosition(point);
+    unitTrigger->SetActive(true);
+}
+
+void PlayerAttackMediator::HideDecal() {
+    circleDecal->Hide();
+    unitTrigger->SetActive(false);
+}
+
+void PlayerAttackMediator::Attack(Vec3 point) {
+    if (Card* card = _selectedCard) {
+        if (Saved().enableVibro) Haptics::Play(HapticPreset::MediumImpact);
+        const Targets playerUnits = playerUnitsHighlighter->HighlightedUnits();
+        const Targets enemyUnits = enemyUnitsHighlighter->HighlightedUnits();
+        if (card->Use(point, playerUnits, enemyUnits, true)) RewardFirstUse(*card, point);
+    }
+    UnselectCard();
+}
+
+}  // namespace Brackwater

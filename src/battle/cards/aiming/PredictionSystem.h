@@ -1,0 +1,60 @@
+#pragma once
+
+#include "battle/cards/aiming/Ballistics.h"
+#include "engine/render/LineRenderer.h"
+#include "framework/core/Systems.h"
+#include "framework/entities/RookNodeList.h"
+
+namespace Brackwater {
+
+/// Marks where the aiming arc starts.
+class FirePoint : public Component {
+    DESCRIBE(FirePoint, Component)
+};
+
+/// Marks the object that stands where the arc lands.
+class Crosshair : public Component {
+    DESCRIBE(Crosshair, Component)
+};
+
+struct LineNode : RookNode<LineRenderer> {};
+struct FirePointNode : RookNode<FirePoint> {};
+struct CrosshairNode : RookNode<Crosshair> {};
+
+/// Aims the selected card: turns the held pointer into a point on the ground and draws the arc to it. Each level brings
+/// its own line, throw point and crosshair, as entities.
+class PredictionSystem : public ISystem, public IExecuteSystem {
+public:
+    /// Every frame in which the held pointer is over the ground.
+    Event<Vec3> OnHold;
+
+    /// The pointer was lifted over the ground.
+    Event<Vec3> OnRelease;
+
+    bool Enabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsInitialized() const { return _line && _firePoint && _crosshair; }
+
+    /// How many pixels above the pointer the aim is taken, so that a finger does not hide it.
+    static float TouchOffsetInPixels();
+
+    void AddedToEngine() override;
+    void RemovedFromEngine() override;
+    void Execute() override;
+
+    DESCRIBE(PredictionSystem, ISystem, PROPERTIES(Enabled, _isPathShowing, _currentHitPoint))
+
+private:
+    void Aim();
+    void DrawPath(Vec3 direction, const Ballistics::Flight& flight, float step);
+    void ShowPath(bool isShowing);
+
+    Ref<LineRenderer> _line;
+    Ref<Object> _firePoint;
+    Ref<Object> _crosshair;
+    Vec3 _currentHitPoint;
+    bool _isEnabled = false;
+    bool _isPathShowing = false;
+};
+
+}  // namespace Brackwater

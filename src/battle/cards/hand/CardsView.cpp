@@ -1,0 +1,109 @@
+#include "battle/cards/hand/CardsView.h"
+
+#include "battle/cards/hand/CardRail.h"
+#include "engine/core/Instantiate.h"
+#include "engine/ui/UISprite.h"
+#include "ui/kit/widgets/UITweens.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr float FadeSeconds = 0.5f;
+
+/// Smaller hands keep the scale of this one, so that cards do not grow as others are played.
+constexpr int FullHand = 5;
+constexpr float SideMargin = 26;
+
+}  // namespace
+
+CardsView& CardsView::Show(bool immediate) {
+    if (Active()) return *this;
+    SetActive(true);
+    _tweenAlpha.Kill();
+    SetAlpha(1);
+    if (!immediate) _tweenAlpha = DoAlpha(Widget(), 0, 1, FadeSeconds).SetEase(Ease::OutSine);
+    return *this;
+}
+
+CardsView& CardsView::Hide(bool immediate) {
+    if (!Active()) return *this;
+    _tweenAlpha = DoAlpha(Widget(), 0, FadeSeconds).SetEase(Ease::OutCubic).OnComplete([this] { SetActive(false); });
+    if (immediate) _tweenAlpha.Complete();
+    return *this;
+}
+
+CardRail& CardsView::AddRail() {
+    return Instantiate(*cardRailPrefab, cardRailSpawnPoint);
+}
+
+CardsView::Slot CardsView::SlotOf(int index, int count, CardsRailsKind kind) const {
+    const float fromMiddle = float(index) - float(count - 1) / 2;
+    if (kind == CardsRailsKind::Circle) return {.angle = -fromMiddle * cardsAngleGap};
+    return {.x = fromMiddle * cardsWidthGap};
+}
+
+void CardsView::Realign(const std::vector<Ref<CardRail>>& rails) {
+    _railCount = int(rails.size());
+    for (int i = 0; i < _railCount; ++i) {
+        const Slot slot = SlotOf(i, _railCount, cardsRailsKind);
+        rails[i]->Rotate(slot.angle, cardsRealignDuration);
+        rails[i]->MoveX(slot.x, cardsRealignDuration);
+    }
+    _tweenScale = Tween::Scale(this, *container, Vec3(ScaleToFit(_railCount, cardsRailsKind)), cardsRealignDuration);
+}
+
+Vec3 CardsView::FirstCorner(int count, CardsRailsKind kind, bool isTop) const {
+    Vec3 corner = cardRailPrefab->LocalBottomLeftPoint();
+    if (isTop) corner.y = 2 * cardRailPrefab->CardPosition().y - corner.y;
+    const Slot slot = SlotOf(0, count, kind);
+    return cardRailSpawnPoint->LocalPosition() + Vec3(slot.x, 0, 0) + Euler({0, 0, slot.angle}) * corner;
+}
+
+float CardsView::ScaleToFit(int count, CardsRailsKind kind) const {
+    const float room = Widget().Width() / 2 - SideMargin;
+    return std::min(1.0f, room / -FirstCorner(std::max(count, FullHand), kind, true).x);
+}
+
+Vec3 CardsView::BottomLeftInGame(int count) const {
+    const Vec3 corner = FirstCorner(count, CardsRailsKind::Circle, false) * ScaleToFit(count, CardsRailsKind::Circle);
+    const UIWidget* place = GetDeckPosition(DeckPositionKind::Game);
+    return (place ? place->GetObject() : *container).ToWorld(corner);
+}
+
+void CardsView::ChangePosition(DeckPositionKind kind, bool instant) {
+    if (kind == _deckPositionKind) return;
+    _deckPositionKind = kind;
+    UpdateDeckPosition(instant);
+}
+
+void CardsView::UpdateDeckPosition(bool instant) {
+    const UIWidget* place = GetDeckPosition(_deckPositionKind);
+    if (!place) return;
+
+    _tweenPosition.Complete();
+    _tweenDeckBackgroundAlpha.Complete();
+    _tweenPosition = Tween::Move(this, *container, place->Position(), deckMovingDuration).SetEase(Ease::OutQuart);
+    const float backgroundAlpha = _deckPositionKind == DeckPositionKind::Game ? 0 : 1;
+    _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, backgroundAlpha, deckMovingDuration);
+    if (!instant) return;
+    _tweenPosition.Complete();
+    _tweenDeckBackgroundAlpha.Complete();
+}
+
+UIWidget* CardsView::GetDeckPosition(DeckPositionKind kind) const {
+    const auto found = std::ranges::find(deckPositions, kind, &DeckPosition::positionKind);
+    return found != deckPositions.end() ? found->point.Get() : nullptr;
+}
+
+void CardsView::AdjustDeckPosition(DeckPositionKind kind, float yAdjustment) {
+    if (UIWidget* place = GetDeckPosition(kind)) place->GetObject().SetPosition(place->Position() + Axis::Up * yAdjustment);
+}
+
+void CardsView::LateUpdate() {
+    if (std::exchange(_laidOutSize, Widget().Size()) == Widget().Size()) return;
+    _tweenScale.Kill();
+    container->SetLocalScale(ScaleToFit(_railCount, cardsRailsKind));
+    UpdateDeckPosition(true);
+}
+
+}  // namespace Brackwater
