@@ -1,5 +1,7 @@
 #include "game/scenarios/Gameplay.h"
 
+#include "battle/cards/aiming/PredictionSystem.h"
+#include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/UnitsSystem.h"
 
 namespace Brackwater {
@@ -7,6 +9,8 @@ namespace Brackwater {
 // Each frame they run in the opposite order.
 void Gameplay::AddedToEngine() {
     RookScenario::AddedToEngine();
+    Add<CardsSystem>();
+    Add<PredictionSystem>();
     Add<UnitsSystem>();
 }
 

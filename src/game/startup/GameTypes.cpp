@@ -1,8 +1,9 @@
 #include "game/startup/GameTypes.h"
 
+#include "battle/cards/CardTypes.h"
+#include "battle/units/UnitsTypes.h"
 #include "battle/units/cameras/CameraInfo.h"
 #include "battle/units/cameras/CameraService.h"
-#include "battle/units/UnitsTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/ads/AdWrapper.h"
 #include "game/analytics/StatsWrapper.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterUITypes();
     RegisterUnitsTypes();
     RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
+    RegisterCardTypes();
 }
 
 }  // namespace Brackwater

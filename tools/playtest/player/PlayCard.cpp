@@ -26,7 +26,7 @@ void Drag(Driver& driver, int index, const std::function<Vec3()>& target) {
     if (The<CardsSystem>().SelectedCard() != card) driver.Move(start + Vec2(0, Screen::Size().y / 4));
     if (!card || The<CardsSystem>().SelectedCard() != card) {
         driver.Release();
-        throw Failure(fmt::format("card {} could not be picked up", index));
+        throw Failure("card {} could not be picked up", index);
     }
 
     // The camera or the target may be moving.
@@ -48,9 +48,8 @@ void PlayCardOnSide(Driver& driver, int index, Owner side) {
     const auto& units = side == Owner::Player ? The<UnitsSystem>().PlayerUnits() : The<UnitsSystem>().EnemyUnits();
     if (units.empty()) throw Failure("that side has no unit");
 
-    Drag(driver, index, [unit = units.front(), place = units.front()->Position()] {
-        return unit ? unit->Position() : place;
-    });
+    Drag(driver, index,
+         [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; });
 }
 
 }  // namespace Playtest

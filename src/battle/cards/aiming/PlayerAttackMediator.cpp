@@ -6,9 +6,7 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/spawning/NewEntityCheck.h"
 #include "engine/host/Device.h"
-#include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
-#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 namespace {
@@ -16,10 +14,9 @@ namespace {
 /// A card earns its reward once at each of its upgrade levels.
 void RewardFirstUse(const Card& card, Vec3 point) {
     auto* check = card.GetComponent<NewEntityCheck>();
-    if (!check || !check->performCheck || check->CheckEntity(std::to_string(card.CurrentLevel()))) return;
-
-    const std::string& text = Localization::Translate("flyingLabels_playerAttackMediator_new");
-    The<FlyingLabelsController>().SpawnLabel(text, point, LabelKind::Tip);
+    if (check && check->performCheck && !check->CheckEntity({}, std::to_string(card.CurrentLevel()))) {
+        RewardDiscovery("flyingLabels_playerAttackMediator_new", point);
+    }
 }
 
 }  // namespace

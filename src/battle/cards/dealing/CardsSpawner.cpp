@@ -3,6 +3,7 @@
 #include "battle/cards/dealing/AvailablePickerCards.h"
 #include "battle/cards/dealing/LevelDeck.h"
 #include "battle/cards/hand/CardsSystem.h"
+#include "framework/log/A.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
