@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brackwater {
+
+void RegisterLevelTypes();
+
+}  // namespace Brackwater
