@@ -2,6 +2,7 @@
 
 #include "battle/units/cameras/CameraService.h"
 #include "engine/core/Time.h"
+#include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "engine/host/StoredSettings.h"
 #include "engine/ui/UIPanel.h"
@@ -15,10 +16,10 @@
 #include "game/settings/GameSettings.h"
 #include "game/startup/Screens.h"
 #include "game/utils/TransformExtension.h"
+#include "levels/loading/LevelManager.h"
 #include "publisher/Services.h"
 #include "ui/kit/screen/ResizeScreenHandler.h"
 #include "ui/shell/transition/TransitionController.h"
-#include "engine/host/Application.h"
 
 namespace Brackwater {
 namespace {
@@ -52,6 +53,7 @@ void Game::Configure(RookInjectContainer& container) {
     container.RegisterSingleton(this);
     _uiRoot = Provide<UIRoot>(container, scene);
     _uiCamera = Provide<UICamera>(container, scene);
+    _levelManager = Provide<LevelManager>(container, GetObject());
     _cameraService = Provide<CameraService>(container, scene);
 
     _remoteConfigsLoader = Provide<RemoteConfigsLoader>(container, GetObject());
@@ -94,7 +96,17 @@ void Game::QuimblyInitializedHandler() {
     Haptics::SetEnabled(Saved().enableVibro);
     RepairSaveRecord();
     CountSession();
-    LevelLoadedHandler();
+    LoadSavedLevel();
+}
+
+void Game::LoadSavedLevel() {
+    _levelManager->OnLoaded({this, &Game::LevelLoadedHandler});
+    _levelManager->SwitchPreset(Remote().LevelsPresetAB.switchTo);
+    if (Saved().levelIndex < _levelManager->TotalLevels()) {
+        _levelManager->LoadLevel(Saved().levelIndex);
+    } else {
+        _levelManager->LoadRandom();
+    }
 }
 
 void Game::CountSession() {

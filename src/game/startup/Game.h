@@ -11,6 +11,7 @@ class UIRoot;
 namespace Brackwater {
 
 class CameraService;
+class LevelManager;
 class RemoteConfigsLoader;
 
 /// The entry point: the first component of the start-up scene. It registers the services, builds the scenarios and
@@ -23,6 +24,7 @@ public:
     /// Its object is the parent of every screen's view.
     UIRoot& UiRoot() const { return *_uiRoot; }
     UICamera& UiCamera() const { return *_uiCamera; }
+    LevelManager& GetLevelManager() const { return *_levelManager; }
     CameraService& GetCameraService() const { return *_cameraService; }
     RemoteConfigsLoader& GetRemoteConfigsLoader() const { return *_remoteConfigsLoader; }
 
@@ -41,10 +43,12 @@ private:
     void QuimblyInitializedHandler();
     void CountSession();
     void FirstStart();
+    void LoadSavedLevel();
     void LevelLoadedHandler();
 
     Ref<UIRoot> _uiRoot;
     Ref<UICamera> _uiCamera;
+    Ref<LevelManager> _levelManager;
     Ref<CameraService> _cameraService;
     Ref<RemoteConfigsLoader> _remoteConfigsLoader;
     int _gameSession = 0;

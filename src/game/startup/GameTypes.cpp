@@ -14,6 +14,7 @@
 #include "game/settings/UpgradeData.h"
 #include "game/startup/Game.h"
 #include "game/utils/Trigger.h"
+#include "levels/LevelTypes.h"
 #include "ui/UITypes.h"
 
 namespace Brackwater {
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterUnitsTypes();
     RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
     RegisterCardTypes();
+    RegisterLevelTypes();
 }
 
 }  // namespace Brackwater
