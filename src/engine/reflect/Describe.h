@@ -100,7 +100,8 @@ public:
                 return ViewResult(Member());
             }
         };
-        return Add({.name = name, .kind = MemberKind::Property, .read = read});
+        constexpr bool isStatic = !std::is_member_pointer_v<decltype(Member)>;
+        return Add({.name = name, .kind = MemberKind::Property, .read = read, .isStatic = isStatic});
     }
 
     template <auto Member>

@@ -88,6 +88,9 @@ struct MemberInfo {
 
     Value (*read)(void* self) = nullptr;
     void (*call)(void* self) = nullptr;
+
+    /// A property that needs no `self`.
+    bool isStatic = false;
 };
 
 /// The steps of a frame that a component can take part in.

@@ -1,10 +1,13 @@
 #include "framework/entities/RookNodes.h"
 
 #include "engine/assets/Scenes.h"
+#include "framework/extensions/ObjectExtension.h"
 #include "framework/log/A.h"
 
 namespace Rookery::inline Core::RookEngine {
 namespace {
+
+using GameObjectExtension::GetOnlyComponentsInChildren;
 
 /// The entities in the engine, and the families that hear of them.
 class Population : public Referable {
@@ -56,12 +59,6 @@ private:
     std::vector<Ref<RookEntity>> _entities;
 };
 
-std::vector<RookEntity*> EntitiesBelow(Object& parent, Include include) {
-    std::vector<RookEntity*> entities = parent.GetComponentsInChildren<RookEntity>(include);
-    std::erase(entities, parent.GetComponent<RookEntity>());
-    return entities;
-}
-
 Object* FindHierarchy(std::string_view name) {
     Object* parent = Scenes::FindObject(name);
     A::Assert(!parent, fmt::format("Can't find `{}` object on scene.", name));
@@ -85,7 +82,7 @@ void AddEntity(Object& object, bool includeChildren) {
 }
 
 void AddEntitiesFromHierarchy(Object& parent) {
-    for (RookEntity* entity : EntitiesBelow(parent, Include::Active)) AddEntity(*entity);
+    for (RookEntity* entity : GetOnlyComponentsInChildren<RookEntity>(parent, Include::Active)) AddEntity(*entity);
 }
 
 void AddEntitiesFromHierarchy(std::string_view name) {
@@ -93,7 +90,7 @@ void AddEntitiesFromHierarchy(std::string_view name) {
 }
 
 void RemoveEntitiesFromHierarchy(Object& parent) {
-    for (RookEntity* entity : EntitiesBelow(parent, Include::Inactive)) RemoveEntity(*entity);
+    for (RookEntity* entity : GetOnlyComponentsInChildren<RookEntity>(parent, Include::Inactive)) RemoveEntity(*entity);
 }
 
 void RemoveEntitiesFromHierarchy(std::string_view name) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "framework/Namespaces.h"
+#include "framework/extensions/ObjectExtension.h"
 
 namespace Brackwater::TransformExtension {
+
+using Rookery::TransformExtension::Clear;
 
 /// Switches on every direct child.
 inline void ActivateAll(Object& parent) {
