@@ -8,6 +8,7 @@ namespace {
 
 constexpr float FadeInSeconds = 0.5f;
 constexpr float FadeOutSeconds = 1;
+constexpr float ScreenMargin = 32;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void FlyingLabel::KeepTextOnScreen() {
     Object& text = Label().GetObject();
     if (&text == &GetObject()) return;
     const float x = GetObject().LocalPosition().x;
-    const float reach = std::max((UISize().x - Label().Width()) / 2, 0.0f);
+    const float reach = std::max((UISize().x - Label().Width()) / 2 - ScreenMargin, 0.0f);
     text.SetLocalPosition({std::clamp(x, -reach, reach) - x, text.LocalPosition().y, 0});
 }
 

@@ -1,0 +1,106 @@
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
+#include "ui/KitTest.h"
+
+namespace Brackwater {
+namespace {
+
+class FlyingCoinsTest : public KitTest {
+protected:
+    static FlyingCoinsController& Coins() { return The<FlyingCoinsController>(); }
+    static FlyingCoinsController& Spawn(CoinType type, int amount) {
+        return Coins().SpawnCoins(type, amount, {}, {300, 800, 0});
+    }
+};
+
+TEST_F(FlyingCoinsTest, EachKindRaisesItsOwnEventsOncePerIcon) {
+    Coins().EventCoinSpawn.Add(Note("c"));
+    Coins().EventCoinCollect.Add(Note("C"));
+    Coins().EventExperienceSpawn.Add(Note("x"));
+    Coins().EventExperienceCollect.Add(Note("X"));
+    for (const Enumerator& kind : Enumerators<CoinType>()) {
+        Spawn(CoinType(kind.value), 2).OnComplete(Note("!"));
+        driver.Wait(2);
+        EXPECT_EQ(std::exchange(calls, ""), kind.name == "Experience" ? "xxXX!" : "ccCC!") << kind.name;
+    }
+}
+
+TEST_F(FlyingCoinsTest, ALaterBatchReplacesTheCountAndTheCallback) {
+    Coins().EventCoinCollect.Add(Note("C"));
+    Spawn(CoinType::Coin, 3).OnComplete(Note("first"));
+    Spawn(CoinType::Coin, 2).OnComplete(Note("!"));
+    driver.Wait(2);
+    EXPECT_EQ(calls, "CC!CCC");
+}
+
+TEST_F(FlyingCoinsTest, ABatchWithoutIconsCompletesAtTheNextStep) {
+    Spawn(CoinType::Coin, 0).OnComplete([this] { Spawn(CoinType::Coin, -1).OnComplete(Note("empty ")); });
+    driver.Step(2);
+    EXPECT_EQ(calls, "empty ");
+
+    std::erase_if(Coins().View().coins, [](const auto& item) { return item.type == CoinType::Gem; });
+    for (FlyingCoin* coin : Coins().View().GetObject().GetComponentsInChildren<FlyingCoin>(Include::Inactive)) {
+        coin->type = CoinType::Coin;
+    }
+    Spawn(CoinType::Gem, 5).OnComplete(Note("unknown"));
+    driver.Step();
+    EXPECT_EQ(calls, "empty unknown");
+    EXPECT_THAT(driver.TakeUnexpectedErrors(), testing::ElementsAre(testing::HasSubstr("Gem")));
+}
+
+TEST_F(FlyingCoinsTest, IconsArriveAndAreUsedAgain) {
+    Spawn(CoinType::Ticket, 40);
+    const auto icons = Coins().View().GetObject().GetComponentsInChildren<FlyingCoin>();
+    const int made = Coins().View().GetObject().ChildCount();
+    driver.Wait(2);
+    ASSERT_EQ(icons.size(), 40u);
+    EXPECT_LT(Distance(icons[0]->GetObject().LocalPosition(), {300, 800, 0}), 0.01f);
+    Spawn(CoinType::Ticket, 40);
+    EXPECT_EQ(Coins().View().GetObject().ChildCount(), made);
+}
+
+class FlyingLabelsTest : public KitTest {
+protected:
+    static FlyingLabelsController& Labels() { return The<FlyingLabelsController>(); }
+
+    static std::string Shown() {
+        std::string all;
+        for (const auto* label : Labels().View().GetObject().GetComponentsInChildren<FlyingLabel>()) {
+            all += label->Caption() + " ";
+        }
+        return all;
+    }
+};
+
+TEST_F(FlyingLabelsTest, ANearLabelOfTheSameKindIsTakenOver) {
+    Labels().SpawnLabel(5, {0, 0, 0}, LabelKind::Dollar);
+    Labels().SpawnLabel(7, {0.5f, 0, 3}, "Dollar");
+    EXPECT_EQ(Shown(), "+12 ");
+    Labels().SpawnLabel(3, {0.5f, 0, 0}, LabelKind::Dollar, FlyingLabelsController::ValueMode::Replace);
+    Labels().SpawnLabel(9, {1.5f, 0, 0}, LabelKind::Dollar);
+    Labels().SpawnLabel("tip", {0.5f, 0, 0}, LabelKind::Tip);
+    EXPECT_EQ(Shown(), "tip +3 +9 ");
+
+    driver.Wait(3);
+    Labels().SpawnLabel(1, {0.5f, 0, 0}, LabelKind::Dollar);
+    EXPECT_EQ(Shown(), "+1 ");
+}
+
+TEST_F(FlyingLabelsTest, TakingOverAFadingLabelGivesItAFullLife) {
+    Labels().SpawnLabel("a", {});
+    driver.Wait(1.5);
+    Labels().SpawnLabel("b", {});
+    driver.Wait(1.9);
+    EXPECT_EQ(Shown(), "b ");
+    driver.Wait(0.2);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(FlyingLabelsTest, ABusyKindDropsTheText) {
+    for (int i = 0; i < 3; ++i) Labels().SpawnLabel(i, {i, 0, 0}, LabelKind::Fight);
+    EXPECT_EQ(Shown(), "0 1 ");
+    Play("expect log contains \"Can't spawn label `Fight`\"");
+}
+
+}  // namespace
+}  // namespace Brackwater

@@ -1,0 +1,91 @@
+#include "ui/overlays/health/HealthBarController.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/input/UICamera.h"
+#include "ui/KitTest.h"
+
+namespace Brackwater {
+namespace {
+
+class HealthTest : public KitTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Badges().Show();
+        index = Badges().RequestView(Owner::Player);
+        badge = Badges().Badge(index);
+        Badges().SetValue(index, 10);
+        driver.Step(2);
+    }
+
+    static HealthLevelController& Badges() { return The<HealthLevelController>(); }
+
+    int index = 0;
+    Ref<HealthLevelItem> badge;
+};
+
+TEST_F(HealthTest, TheNumberRollsAndTheBackFillLags) {
+    Badges().UpdateView(index, 4, 0.4f, {});
+    EXPECT_EQ(badge->fill->FillAmount(), 0.4f);
+    driver.Step(3);
+    EXPECT_NEAR(badge->FillAmount(), 0.7f, 0.001f);
+    driver.Step(20);
+    EXPECT_EQ(badge->lblText->Text(), "5");
+    driver.Step();
+    EXPECT_EQ(badge->lblText->Text(), "4");
+    EXPECT_EQ(badge->FillAmount(), 0.4f);
+    EXPECT_FALSE(badge->IsEnabled()) << "a badge at rest is not stepped";
+}
+
+TEST_F(HealthTest, ARollNeverOvershoots) {
+    for (const auto& [duration, value] : {std::pair{0.0f, 50}, {0.001f, 900}}) {
+        badge->odometerDuration = duration;
+        Badges().UpdateView(index, value, 1, {});
+        driver.Step();
+        EXPECT_EQ(badge->lblText->Text(), std::to_string(value));
+    }
+}
+
+TEST_F(HealthTest, SetValueEndsARoll) {
+    Badges().UpdateView(index, 99, 1, {});
+    driver.Step(5);
+    Badges().SetValue(index, 7);
+    driver.Step(5);
+    EXPECT_EQ(badge->lblText->Text(), "7");
+}
+
+TEST_F(HealthTest, AReleasedBadgeComesBackWholeToItsOwnSide) {
+    Badges().SetFill(index, 0.5f);
+    Badges().HideView(index);
+    driver.Step(2);
+    for (const int released : {index, index, -1, 1 << 20}) Badges().ReleaseView(released);
+
+    EXPECT_NE(Badges().RequestView(Owner::Enemy), index);
+    EXPECT_EQ(Badges().RequestView(Owner::Player), index);
+    EXPECT_NE(Badges().RequestView(Owner::Player), index);
+    driver.Wait(0.5);
+    EXPECT_EQ(badge->Alpha(), 1);
+    EXPECT_EQ(badge->FillAmount(), 1);
+    Badges().SetFill(index, 0.5f);
+    EXPECT_EQ(badge->fill->FillAmount(), 0.5f);
+}
+
+TEST_F(HealthTest, ABadgeStandsOverItsWorldPoint) {
+    const Vec3 point = Camera::Main()->ScreenPointToRay({200, 1300}).At(30);
+    Badges().SetPositionWorld(index, point);
+    EXPECT_LT(glm::distance(UICamera::ScreenCenterOf(badge->GetObject()), Vec2(200, 1300)), 0.1f);
+}
+
+TEST_F(HealthTest, APlainBarIsNotResetByItsRelease) {
+    auto& bars = The<Menu>().Create<HealthBarController>();
+    bars.Show();
+    const int bar = bars.RequestBar();
+    bars.SetValue(bar, 0.25f);
+    driver.Wait(0.3);
+    bars.ReleaseBar(bar);
+    ASSERT_EQ(bars.RequestBar(), bar);
+    EXPECT_EQ(bars.View().Item(bar)->FillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace Brackwater
