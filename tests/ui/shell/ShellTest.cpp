@@ -1,8 +1,9 @@
+#include "battle/cards/Card.h"
+#include "engine/assets/Resources.h"
+#include "ui/KitTest.h"
 #include "ui/shell/newcard/NewCardController.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 #include "ui/shell/transition/TransitionController.h"
-#include "engine/assets/Resources.h"
-#include "ui/KitTest.h"
 
 namespace Brackwater {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(ToastTest, ASecondRequestOnlyChangesTheText) {
 class NewCardTest : public KitTest {
 protected:
     static NewCardController& Popup() { return The<NewCardController>(); }
-    static NewCardController& WithCard() { return Popup().SetCard(*Resources::Load<UIElement>("SampleCard")); }
+    static NewCardController& WithCard() { return Popup().SetCard(*Resources::Load<Card>("Cards/Random")); }
     static int CardCount() { return Popup().View().cardContainer->GetObject().ChildCount(); }
 };
 
@@ -77,6 +78,7 @@ TEST_F(NewCardTest, OkComesAfterASecondAndAnswersOnce) {
     EXPECT_EQ(calls, "");
     driver.Wait(1);
     EXPECT_EQ(calls, "ok");
+    EXPECT_FALSE(Popup().View().cardContainer->GetComponentInChildren<UIButtonTrigger>()->IsTouchable());
     EXPECT_EQ(CardCount(), 1);
 
     Popup().Hide();

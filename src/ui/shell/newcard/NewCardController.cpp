@@ -1,5 +1,6 @@
 #include "ui/shell/newcard/NewCardController.h"
 
+#include "battle/cards/Card.h"
 #include "framework/delayed/RookDelayed.h"
 
 namespace Brackwater {
@@ -14,8 +15,10 @@ void NewCardController::OnAdded() {
     View().ClearCards();
 }
 
-NewCardController& NewCardController::SetCard(const UIElement& card) {
-    View().AddCard(card.GetObject());
+NewCardController& NewCardController::SetCard(const Card& card) {
+    Card& copy = *View().AddCard(card.GetObject()).GetComponent<Card>();
+    copy.Deactivate();
+    copy.SetElementsDepth(View().cardContainer->Depth() + 1);
     return *this;
 }
 

@@ -5,11 +5,13 @@
 
 namespace Brackwater {
 
+class Card;
+
 /// Shows a card that the player has just obtained: `SetCard(card).OnOk(callback).Show()`. The callback hides the popup.
 class NewCardController : public ScreenController<NewCardView> {
 public:
     /// Shows a copy of the card's template, which takes no taps.
-    NewCardController& SetCard(const UIElement& card);
+    NewCardController& SetCard(const Card& card);
 
     /// Replaces the callback that runs once, when the OK button has been pressed and has faded.
     NewCardController& OnOk(Action callback);
