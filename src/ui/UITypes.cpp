@@ -1,5 +1,10 @@
 #include "ui/UITypes.h"
 
+#include "ui/debug/CheatPanelView.h"
+#include "ui/debug/ConsoleHelper.h"
+#include "ui/debug/DeveloperTools.h"
+#include "ui/debug/Showcase.h"
+#include "ui/joystick/TouchStickView.h"
 #include "ui/kit/pattern/PopupView.h"
 #include "ui/kit/payment/RewardedButton.h"
 #include "ui/kit/screen/ScreenHelper.h"
@@ -9,6 +14,11 @@
 #include "ui/overlays/health/HealthViews.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
 #include "ui/shell/newcard/NewCardView.h"
+#include "ui/shell/nointernet/Connectivity.h"
+#include "ui/shell/nointernet/NoInternetView.h"
+#include "ui/shell/rateus/RateUsView.h"
+#include "ui/shell/settings/BuildVersion.h"
+#include "ui/shell/settings/SettingsView.h"
 #include "ui/shell/toast/PopupNotifyView.h"
 #include "ui/shell/transition/TransitionView.h"
 
@@ -20,6 +30,10 @@ void RegisterUITypes() {
     RegisterTypes<TransitionView, PopupNotifyView, NewCardView>();
     RegisterTypes<FlyingCoinsView, FlyingCoin, FlyingLabelsView, FlyingLabel>();
     RegisterTypes<HealthBarView, HealthBarItem, HealthLevelView, HealthLevelItem>();
+    RegisterTypes<SettingsView, SettingsToggle, BuildVersion, RateUsView, StarButton>();
+    RegisterTypes<NoInternetView, ConnectivitySettings, TouchStickView>();
+    RegisterTypes<CheatPanelView, ConsoleHelper, TimeShifter, EditorGameUtils, SphereColliderGizmo>();
+    RegisterTypes<Showcase, ShowcaseButton>();
 }
 
 }  // namespace Brackwater

@@ -3,6 +3,7 @@
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/UnitsSystem.h"
+#include "ui/debug/DeveloperTools.h"
 
 namespace Brackwater {
 
@@ -12,6 +13,7 @@ void Gameplay::AddedToEngine() {
     Add<CardsSystem>();
     Add<PredictionSystem>();
     Add<UnitsSystem>();
+    Add<MoneyCheatSystem>();
 }
 
 void Gameplay::RemovedFromEngine() {

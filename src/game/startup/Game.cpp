@@ -65,6 +65,7 @@ void Game::Start() {
     A::Settings().verbosity = verbosity;
     A::Settings().stripHtmlTags = stripHtmlTags;
     Time::SetTargetFrameRate(FramesPerSecond);
+    if (developerTools) developerTools->SetActive(Application::IsDevMode());
     Inventory::Load();
     TransformExtension::ActivateAll(_uiRoot->GetObject());
     InitializeSystems();

@@ -20,6 +20,7 @@ class Game : public RookAbstractBootstrapper {
 public:
     Verbosity verbosity = Verbosity::Verbose;
     bool stripHtmlTags = false;
+    Ref<Object> developerTools;  // switched on only with --dev
 
     /// Its object is the parent of every screen's view.
     UIRoot& UiRoot() const { return *_uiRoot; }
@@ -35,7 +36,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    DESCRIBE(Game, RookAbstractBootstrapper, FIELDS(verbosity, stripHtmlTags), PROPERTIES(GameSession))
+    DESCRIBE(Game, RookAbstractBootstrapper, FIELDS(verbosity, stripHtmlTags, developerTools), PROPERTIES(GameSession))
 
 private:
     void Configure(RookInjectContainer& container) override;

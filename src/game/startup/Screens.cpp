@@ -1,10 +1,13 @@
 #include "game/startup/Screens.h"
 
 #include "game/scenarios/Menu.h"
+#include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
 #include "ui/shell/newcard/NewCardController.h"
+#include "ui/shell/nointernet/NoInternetController.h"
+#include "ui/shell/settings/SettingsController.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 #include "ui/shell/transition/TransitionController.h"
 
@@ -23,9 +26,12 @@ void CreateScreens(Menu& menu) {
     menu.Create<HealthLevelController>();
 
     // Popups, the tutorial and the collection
+    menu.Create<SettingsController>();
     menu.Create<NewCardController>();
 
     // What may interrupt a battle
+    menu.Create<NoInternetController>();
+    menu.Create<CheatPanelController>();
 
     // Progression
 

@@ -1,8 +1,10 @@
 #include "ui/debug/CheatPanelController.h"
 
+#include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
 #include "ui/debug/Cheats.h"
 #include "ui/shell/settings/BuildVersion.h"
+#include "ui/shell/toast/PopupNotifyController.h"
 
 namespace Brackwater {
 namespace {
@@ -16,12 +18,18 @@ void CheatPanelController::OnAdded() {
     PopupController::OnAdded();
     Hook(View().EventAddCoins, this, [] { Cheats::AddCoins(CoinsPerTap); });
     Hook(View().EventAddDioramaCoins, this, [] { Cheats::AddDioramaCoins(DioramaCoinsPerTap); });
+    Hook(View().EventGetSomeCards, this, &CheatPanelController::GetSomeCardsHandler);
 }
 
 void CheatPanelController::Show() {
     View().SetLevel(Saved().displayLevelIndex);
     View().SetVersion(BuildVersion::Text());
     PopupController::Show();
+}
+
+void CheatPanelController::GetSomeCardsHandler() {
+    const std::string granted = Cheats::GrantRandomCards();
+    ShowToast(granted.empty() ? Localization::Translate("cheatPanel_noCards") : granted);
 }
 
 }  // namespace Brackwater

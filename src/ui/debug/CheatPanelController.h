@@ -14,6 +14,7 @@ public:
 
 private:
     void OnAdded() override;
+    void GetSomeCardsHandler();
 };
 
 }  // namespace Brackwater

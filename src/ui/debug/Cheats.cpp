@@ -1,14 +1,38 @@
 #include "ui/debug/Cheats.h"
 
+#include "battle/cards/Card.h"
+#include "engine/core/Random.h"
 #include "framework/log/A.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
 #include "ui/shell/transition/TransitionController.h"
 
 namespace Brackwater::Cheats {
 namespace {
 
+// Both ends are included.
+constexpr int FewestCards = 3;
+constexpr int MostCards = 5;
+constexpr int MostCopies = 9;
+
 void AddTo(int& balance, int amount) {
     balance = int(std::min<int64_t>(int64_t{balance} + amount, std::numeric_limits<int>::max()));
+}
+
+std::vector<Ref<Card>> DrawCards() {
+    std::vector<CardData> pool = Catalogue().CollectionCards();
+    const int wanted = Random::Range(FewestCards, MostCards + 1);
+    std::vector<Ref<Card>> drawn;
+    while (std::ssize(drawn) < wanted && !pool.empty()) {
+        const auto pick = pool.begin() + Random::Range(0, int(pool.size()));
+        const Card* card = pick->card;
+        if (!pick->rvOnly && card && card->IsConsumable() && card->unlockAtLevel >= Saved().displayLevelIndex) {
+            drawn.push_back(pick->card);
+        }
+        pool.erase(pick);
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -19,6 +43,16 @@ void AddCoins(int amount) {
 
 void AddDioramaCoins(int amount) {
     AddTo(Saved().dioramaCoins, amount);
+}
+
+std::string GrantRandomCards() {
+    std::string list;
+    for (const Card* card : DrawCards()) {
+        const int copies = Random::Range(1, MostCopies + 1);
+        Inventory::AddItems(*card->entityData, copies);
+        list += fmt::format("[{}] - {}\r\n", card->entityData->UniversalKey(), copies);
+    }
+    return list;
 }
 
 }  // namespace Brackwater::Cheats

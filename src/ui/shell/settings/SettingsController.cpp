@@ -1,5 +1,6 @@
 #include "ui/shell/settings/SettingsController.h"
 
+#include "battle/cards/hand/CardsSystem.h"
 #include "engine/host/Device.h"
 #include "game/save/SaveSystem.h"
 #include "publisher/Services.h"
@@ -31,6 +32,7 @@ void SettingsController::Show() {
 }
 
 void SettingsController::Hide() {
+    The<CardsSystem>().Show();
     PopupController::Hide();
 }
 
