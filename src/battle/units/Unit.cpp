@@ -4,6 +4,7 @@
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/appearance/UnitAnimator.h"
 #include "battle/units/appearance/UnitFeedback.h"
+#include "battle/units/appearance/UnitLevel.h"
 #include "battle/units/brain/UnitBrain.h"
 #include "battle/units/combat/Health.h"
 #include "battle/units/combat/UnitDamage.h"
@@ -118,6 +119,7 @@ bool Unit::Revive() {
     _unitDeath->Revive();
     if (_unitAnimator) _unitAnimator->Revive();
     if (_unitBrain) _unitBrain->SetEnabled(true);
+    if (auto* badge = GetComponent<UnitLevel>()) badge->Show(false);
     if (_agent) _agent->SetEnabled(true);
     return true;
 }

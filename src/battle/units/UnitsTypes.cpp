@@ -4,6 +4,7 @@
 #include "battle/units/appearance/SkinnedMeshMaterialInstance.h"
 #include "battle/units/appearance/UnitAnimator.h"
 #include "battle/units/appearance/UnitFeedback.h"
+#include "battle/units/appearance/UnitLevel.h"
 #include "battle/units/brain/UnitBrain.h"
 #include "battle/units/buffs/UnitBuff.h"
 #include "battle/units/buffs/UnitDebuff.h"
@@ -31,7 +32,7 @@ namespace Brackwater {
 void RegisterUnitsTypes() {
     RegisterTypes<Unit, UnitsSystem, UnitBrain, UnitAttack, UnitsAttackMatrix, UnitItem, UnitItemsSettings>();
     RegisterTypes<Health, UnitDamage, UnitDeath, UnitDeathSubspawner, EnemyReward>();
-    RegisterTypes<UnitAnimator, AnimInvoker, AnimatorEvent, SkinnedMeshMaterialInstance, UnitHighlight,
+    RegisterTypes<UnitAnimator, AnimInvoker, AnimatorEvent, UnitLevel, SkinnedMeshMaterialInstance, UnitHighlight,
                   UnitHitEffect, UnitBuffEffect, UnitArmorSwitcher>();
     RegisterTypes<UnitElementalBuff, UnitForceFieldBuff, UnitWeaponBuff, UnitFreezeDebuff>();
     RegisterTypes<UnitBowProjectile, UnitShot, UnitAttachedCannon, UnitAttachedCannonRoot, Arrow, Fireball>();

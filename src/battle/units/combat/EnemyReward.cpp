@@ -5,6 +5,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/UpgradeData.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 
@@ -17,7 +18,9 @@ void EnemyReward::Start() {
 }
 
 void EnemyReward::GetReward() {
-    Saved().coins += _reward;
+    The<FlyingLabelsController>().SpawnLabel(_reward, Position(), LabelKind::Dollar,
+                                             FlyingLabelsController::ValueMode::Replace);
+    Saved().coins = static_cast<int>(std::min<int64_t>(int64_t{Saved().coins} + _reward, INT32_MAX));
     Saved().coinsEarned += _reward;
 }
 

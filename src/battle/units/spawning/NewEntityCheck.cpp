@@ -4,6 +4,7 @@
 #include "framework/core/RookEngine.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/catalogue/EntityData.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 
@@ -16,7 +17,8 @@ bool NewEntityCheck::CheckEntity(const EntityData& entity, std::string_view pref
     return EntitiesRegistry::SaveUsedEntity(entity, prefix, suffix);
 }
 
-void RewardDiscovery(std::string_view, Vec3) {
+void RewardDiscovery(std::string_view term, Vec3 worldPosition) {
+    The<FlyingLabelsController>().SpawnLabel(Localization::Translate(term), worldPosition, LabelKind::Tip);
 }
 
 }  // namespace Brackwater
