@@ -1,6 +1,5 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/host/Application.h"
 #include "framework/log/A.h"
 #include "support/GameTest.h"
 
@@ -43,6 +42,7 @@ TEST_F(Console, TwoFingersOpenAndCloseIt) {
 
 TEST_F(Console, AnErrorOpensItOnTheLatestMessages) {
     LaunchAsDeveloper();
+    driver.Wait(3);
     for (int i = 0; i < 150; ++i) A::Log("filler");
     Play("expect ConsoleHelper.IsVisible == false");
 
@@ -80,7 +80,7 @@ TEST_F(Console, TheShowcaseTurnsAndPlaysItsModel) {
             expect Showcase.rotator.value == 0.5
             expect Showcase.animator.muzzle.Position.z < -1
             key escape)");
-    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(driver.IsRunning());
 }
 
 }  // namespace
