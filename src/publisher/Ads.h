@@ -25,8 +25,7 @@ public:
     virtual void SetInterstitialDisplayConditions(const InterstitialConditions& conditions) = 0;
     /// The completion is told whether the reward was earned.
     virtual void ShowRewardedVideo(Engine::Callback<bool> onComplete, const std::string& placement) = 0;
-    virtual void ShowInterstitial(Engine::Action onComplete, bool ignoreConditions,
-                                  const std::string& placement) = 0;
+    virtual void ShowInterstitial(Engine::Action onComplete, bool ignoreConditions, const std::string& placement) = 0;
     /// The callback is told the banner's height in UI units.
     virtual void ShowBanner(Engine::Callback<float> onDisplayed) = 0;
     virtual void HideBanner() = 0;

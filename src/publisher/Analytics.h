@@ -18,7 +18,6 @@ DESCRIBE_ENUM(ItemType, SoftCurrency, HardCurrency, Consumable, Persistent, Othe
 enum class TransactionType { In, Out };
 DESCRIBE_ENUM(TransactionType, In, Out)
 
-
 /// A grant or a spend of an in-game resource. The game's own enumerations are given by their values' names.
 struct ItemTransaction {
     struct Item {

@@ -35,9 +35,9 @@ protected:
 };
 
 TEST_F(ScriptTest, ALineThatCannotBeReadStopsTheScriptBeforeItRuns) {
-    for (const std::string line : {"jump", "wait", "wait -1", "wait soon", "launch now", "set a \"open", "focus maybe",
-                                   "expect log is 5", "until log == 1 within", "remote Record 1", "clock noon",
-                                   "set ticks 621355968000000000"}) {
+    for (const std::string line :
+         {"jump", "wait", "wait -1", "wait soon", "launch now", "set a \"open", "focus maybe", "expect log is 5",
+          "until log == 1 within", "remote Record 1", "clock noon", "set ticks 621355968000000000"}) {
         EXPECT_THAT([&] { Play("launch # comment\n\n" + line); }, ThrowsMessage<ScriptError>(HasSubstr("line 3:")))
             << line;
         EXPECT_FALSE(driver.IsRunning());

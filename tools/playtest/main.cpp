@@ -37,7 +37,9 @@ struct Options {
 
 void DescribeOptions(CLI::App& app, Options& options) {
     app.option_defaults()->take_last();
-    app.add_option("SCRIPT", options.script, "The script, or - for standard input")->required()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    app.add_option("SCRIPT", options.script, "The script, or - for standard input")
+        ->required()
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app.add_option("--seed", options.seed, "Of the random numbers")->capture_default_str();
     app.add_option("--save-dir", options.saveFolder, "Keep the save here, not in a fresh temporary folder");
     app.add_option("--remote-config", options.remoteFile, "A JSON file of remote values");

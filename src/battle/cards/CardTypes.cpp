@@ -21,8 +21,8 @@ void RegisterCardTypes() {
     RegisterTypes<Card, UnknownCard, RandomCard>();
     RegisterTypes<CardsSystem, CardsView, CardRail, CardPicker, CardDiscountContainer>();
     RegisterTypes<CardsSpawner, LevelDeck, DecksContainer, AvailablePickerCards>();
-    RegisterTypes<PredictionSettings, PredictionSystem, FirePoint, Crosshair, PlayerAttackMediator, CircleDecal, UnitTrigger,
-                  UnitsHighlighter, CardActivationEffects, CardPanel>();
+    RegisterTypes<PredictionSettings, PredictionSystem, FirePoint, Crosshair, PlayerAttackMediator, CircleDecal,
+                  UnitTrigger, UnitsHighlighter, CardActivationEffects, CardPanel>();
 }
 
 }  // namespace Brackwater

@@ -4,8 +4,8 @@
 #include "battle/units/Unit.h"
 #include "battle/units/targeting/TargetIndex.h"
 #include "framework/core/Systems.h"
-#include "framework/entities/RookNodeList.h"
 #include "framework/delayed/RookDelayed.h"
+#include "framework/entities/RookNodeList.h"
 
 namespace Brackwater {
 

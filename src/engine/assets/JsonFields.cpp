@@ -191,12 +191,14 @@ Json ToJson(const Value& value) {
             break;
         case ValueKind::Map:
             json.EditObject();
-            for (size_t i = 0; i < value.Size(); ++i) json[value.Type().keyAt(value.Data(), i)] = ToJson(value.Element(i));
+            for (size_t i = 0; i < value.Size(); ++i)
+                json[value.Type().keyAt(value.Data(), i)] = ToJson(value.Element(i));
             break;
         case ValueKind::Record:
             json.EditObject();
-            value.ForEachMember(MemberKind::Field,
-                                [&](const MemberInfo& member, const Value& field) { json[member.name] = ToJson(field); });
+            value.ForEachMember(MemberKind::Field, [&](const MemberInfo& member, const Value& field) {
+                json[member.name] = ToJson(field);
+            });
             break;
         case ValueKind::Ref:
         case ValueKind::Custom: break;

@@ -45,7 +45,8 @@ public:
     void LateUpdate() override;
 
     DESCRIBE(DebugConsole, Component,
-             FIELDS(window, btnClose, btnClear, log, menu, lineTemplate, commandTemplate, methodTemplate, numberTemplate),
+             FIELDS(window, btnClose, btnClear, log, menu, lineTemplate, commandTemplate, methodTemplate,
+                    numberTemplate),
              PROPERTIES(IsVisible, _buttons))
 
 private:

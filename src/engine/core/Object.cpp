@@ -98,7 +98,8 @@ bool Object::IsWithin(const Object& ancestor) const {
 Object* Object::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Object* child : _children) {
-        if (child->_name == path.substr(0, slash)) return slash == path.npos ? child : child->Find(path.substr(slash + 1));
+        if (child->_name == path.substr(0, slash))
+            return slash == path.npos ? child : child->Find(path.substr(slash + 1));
     }
     return nullptr;
 }

@@ -99,7 +99,8 @@ RoutineHandle Routines::Start(const Referable* owner, Routine routine) {
     if (!owner || (object && !object->IsActive())) return {};
 
     auto& routines = PerLaunch<RoutineList>().routines;
-    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(*owner, object, std::move(routine)));
+    RunningRoutine& running =
+        *routines.emplace_back(std::make_unique<RunningRoutine>(*owner, object, std::move(routine)));
     running.Resume();
     return RoutineHandle(running.GetHandle());
 }

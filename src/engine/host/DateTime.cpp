@@ -20,9 +20,8 @@ chrono::year_month_day CalendarDay(int64_t ticks) {
 
 /// Whether `text` is `form` with a digit in place of each '0'.
 bool HasForm(std::string_view text, std::string_view form) {
-    return std::ranges::equal(text, form, [](char c, char wanted) {
-        return wanted == '0' ? c >= '0' && c <= '9' : c == wanted;
-    });
+    return std::ranges::equal(text, form,
+                              [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
 }
 
 }  // namespace

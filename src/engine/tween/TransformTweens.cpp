@@ -13,7 +13,8 @@ constexpr int MostSwings = 1000;
 
 template <class Get, class Set>
 Tween OfVector(Tween::Owner owner, Object& target, Get get, Set set, Vec3 end, float duration) {
-    return Tween::To(owner, std::bind_front(get, &target), std::bind_front(set, &target), end, duration).SetTarget(&target);
+    return Tween::To(owner, std::bind_front(get, &target), std::bind_front(set, &target), end, duration)
+        .SetTarget(&target);
 }
 
 Tween AlongLocalAxis(Tween::Owner owner, Object& target, int axis, float end, float duration) {

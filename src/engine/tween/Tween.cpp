@@ -18,7 +18,8 @@ auto& Running() {
 
 std::unique_ptr<TweenState> TakeOver(const TweenState* state) {
     // From the back: it has only just been made.
-    const auto found = std::find_if(Running().rbegin(), Running().rend(), [&](auto& each) { return each.get() == state; });
+    const auto found =
+        std::find_if(Running().rbegin(), Running().rend(), [&](auto& each) { return each.get() == state; });
     return state && found != Running().rend() ? std::move(*found) : nullptr;
 }
 

@@ -36,7 +36,8 @@ std::optional<SpriteFile> Read(std::string_view name) {
     if (!svg) return refuse("there is no such sprite");
     const auto width = RootAttribute(*svg, "width");
     const auto height = RootAttribute(*svg, "height");
-    if (width.empty() || height.empty() || width[0] < 1 || height[0] < 1) return refuse("it needs a width and a height");
+    if (width.empty() || height.empty() || width[0] < 1 || height[0] < 1)
+        return refuse("it needs a width and a height");
 
     SpriteFile file{std::string(name), *svg, {width[0], height[0]}, {}};
     const auto slice = RootAttribute(*svg, "data-slice");

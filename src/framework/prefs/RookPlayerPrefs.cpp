@@ -48,7 +48,8 @@ void FromStoredText(const Value& field, const std::string& stored) {
         ReadList(*list, stored, [](std::string_view part) { return TryParseInt(part).value_or(0); });
     }
     if (field.Kind() != ValueKind::Enum) return;
-    if (const auto value = RookEnum::ValueOf(field.Type().enumerators, stored)) field.Type().setEnum(field.Data(), *value);
+    if (const auto value = RookEnum::ValueOf(field.Type().enumerators, stored))
+        field.Type().setEnum(field.Data(), *value);
 }
 
 void Write(const MemberInfo& member, const Value& field) {

@@ -49,7 +49,8 @@ AdRewarded& AdRewarded::OnClosed(Action callback) {
 AdRewarded& AdRewarded::Show(const RookEnum::Name& place) {
     _isReady = false;
     _isRewardedSuccess = false;
-    Publisher::Sdk().GetAnalytics().TrackCustomEvent("RV", {{"placement", place.text}, {"level", Saved().displayLevelIndex}});
+    Publisher::Sdk().GetAnalytics().TrackCustomEvent("RV",
+                                                     {{"placement", place.text}, {"level", Saved().displayLevelIndex}});
     A::Verbose(fmt::format("Show on `{}`.", NameForLog(place)), RewardedTag);
     Ads().ShowRewardedVideo({this, &AdRewarded::CloseHandler}, place.text);
     return *this;

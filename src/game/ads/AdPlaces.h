@@ -7,8 +7,28 @@
 
 namespace Brackwater {
 
-enum class RewardPlace { LobbyReroll, LobbyEpic, DebriefingCoins, DebriefingBonusUnlock, FailSkipLevel, InGameFreeCard, LobbyUnitUpgrade, InGameAddUnit, CardUpgrade, Revive, CardForMerge, Merge, RewardedBonusCard, RewardedShop, BoosterMultiplier, UseCardInCollection, GetBoosterInCollection };
-DESCRIBE_ENUM(RewardPlace, LobbyReroll, LobbyEpic, DebriefingCoins, DebriefingBonusUnlock, FailSkipLevel, InGameFreeCard, LobbyUnitUpgrade, InGameAddUnit, CardUpgrade, Revive, CardForMerge, Merge, RewardedBonusCard, RewardedShop, BoosterMultiplier, UseCardInCollection, GetBoosterInCollection)
+enum class RewardPlace {
+    LobbyReroll,
+    LobbyEpic,
+    DebriefingCoins,
+    DebriefingBonusUnlock,
+    FailSkipLevel,
+    InGameFreeCard,
+    LobbyUnitUpgrade,
+    InGameAddUnit,
+    CardUpgrade,
+    Revive,
+    CardForMerge,
+    Merge,
+    RewardedBonusCard,
+    RewardedShop,
+    BoosterMultiplier,
+    UseCardInCollection,
+    GetBoosterInCollection
+};
+DESCRIBE_ENUM(RewardPlace, LobbyReroll, LobbyEpic, DebriefingCoins, DebriefingBonusUnlock, FailSkipLevel,
+              InGameFreeCard, LobbyUnitUpgrade, InGameAddUnit, CardUpgrade, Revive, CardForMerge, Merge,
+              RewardedBonusCard, RewardedShop, BoosterMultiplier, UseCardInCollection, GetBoosterInCollection)
 
 enum class InterPlace { LevelBetween, LevelFail, LevelRestart };
 DESCRIBE_ENUM(InterPlace, LevelBetween, LevelFail, LevelRestart)

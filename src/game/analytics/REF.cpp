@@ -24,7 +24,8 @@ Payment PaymentOf(int cost, bool fromTutor = false) {
     return {ResourceName::main_coins, cost, Saved().coins};
 }
 
-ResourceEvent Purchase(ResourceName item, const Payment& payment, TransactionPlacement placement, std::string placementId) {
+ResourceEvent Purchase(ResourceName item, const Payment& payment, TransactionPlacement placement,
+                       std::string placementId) {
     return Create(item)
         .SetCost(float(payment.amount))
         .SetQuantity(1)
@@ -44,10 +45,12 @@ void SendCardPurchase(ResourceEvent event, const EntityData& card, const Payment
 
 void SendMergeSlotCard(ResourceName slot, const EntityData& card, int cost, std::string placementId) {
     const Payment payment = PaymentOf(cost);
-    SendCardPurchase(Purchase(slot, payment, TransactionPlacement::merge_cards_popup, std::move(placementId)), card, payment, 1);
+    SendCardPurchase(Purchase(slot, payment, TransactionPlacement::merge_cards_popup, std::move(placementId)), card,
+                     payment, 1);
 }
 
-void SendLobbyUpgrade(ResourceName item, std::string_view name, const Payment& payment, int level, std::string placementId) {
+void SendLobbyUpgrade(ResourceName item, std::string_view name, const Payment& payment, int level,
+                      std::string placementId) {
     Purchase(item, payment, TransactionPlacement::lobby, std::move(placementId))
         .SetBalanceAfterTransaction(float(level))
         .AddBoughtForResourceEvent(payment.IsFree(), "upgrade", name, float(payment.balance))
@@ -99,7 +102,8 @@ void Helper::SendRightMergeCardBuyed(const EntityData& card, int cost, std::stri
 
 void Helper::SendGetMergedCards(const EntityData& card, int quantity, int cost, std::string placementId) {
     const Payment payment = PaymentOf(cost);
-    ResourceEvent event = Purchase(ResourceName::merged_card, payment, TransactionPlacement::merge_cards_popup, std::move(placementId));
+    ResourceEvent event =
+        Purchase(ResourceName::merged_card, payment, TransactionPlacement::merge_cards_popup, std::move(placementId));
     event.SetQuantity(float(quantity));
     if (payment.currency == ResourceName::main_coins) {
         const int wholeCoinsEach = quantity != 0 ? cost / quantity : 0;
@@ -108,18 +112,22 @@ void Helper::SendGetMergedCards(const EntityData& card, int quantity, int cost, 
     SendCardPurchase(std::move(event), card, payment, Inventory::GetItems(card));
 }
 
-void Helper::SendCardUpgraded(const EntityData& card, int cost, int levelAfterUpgrade, bool fromTutor, std::string placementId) {
+void Helper::SendCardUpgraded(const EntityData& card, int cost, int levelAfterUpgrade, bool fromTutor,
+                              std::string placementId) {
     const Payment payment = PaymentOf(cost, fromTutor);
-    ResourceEvent event = Purchase(ResourceName::card_upgrade, payment, TransactionPlacement::card_upgrade_popup, std::move(placementId));
+    ResourceEvent event =
+        Purchase(ResourceName::card_upgrade, payment, TransactionPlacement::card_upgrade_popup, std::move(placementId));
     SendCardPurchase(std::move(event), card, payment, levelAfterUpgrade);
 }
 
 void Helper::SendUpgradeIncome(int cost, int levelAfterUpgrade, bool fromTutor, std::string placementId) {
-    SendLobbyUpgrade(ResourceName::income_upgrade, "income", PaymentOf(cost, fromTutor), levelAfterUpgrade, std::move(placementId));
+    SendLobbyUpgrade(ResourceName::income_upgrade, "income", PaymentOf(cost, fromTutor), levelAfterUpgrade,
+                     std::move(placementId));
 }
 
 void Helper::SendUpgradePower(int cost, int levelAfterUpgrade, bool fromTutor, std::string placementId) {
-    SendLobbyUpgrade(ResourceName::power_upgrade, "power", PaymentOf(cost, fromTutor), levelAfterUpgrade, std::move(placementId));
+    SendLobbyUpgrade(ResourceName::power_upgrade, "power", PaymentOf(cost, fromTutor), levelAfterUpgrade,
+                     std::move(placementId));
 }
 
 void Helper::SendGetCoinsInDebriefing(int coinsFromGame, int coinsFromRv, std::string placementId) {

@@ -21,7 +21,8 @@ namespace Helper {
 void SendLeftMergeCardBuyed(const EntityData& card, int cost, std::string placementId = {});
 void SendRightMergeCardBuyed(const EntityData& card, int cost, std::string placementId = {});
 void SendGetMergedCards(const EntityData& card, int quantity, int cost, std::string placementId = {});
-void SendCardUpgraded(const EntityData& card, int cost, int levelAfterUpgrade, bool fromTutor = false, std::string placementId = {});
+void SendCardUpgraded(const EntityData& card, int cost, int levelAfterUpgrade, bool fromTutor = false,
+                      std::string placementId = {});
 void SendUpgradeIncome(int cost, int levelAfterUpgrade, bool fromTutor = false, std::string placementId = {});
 void SendUpgradePower(int cost, int levelAfterUpgrade, bool fromTutor = false, std::string placementId = {});
 void SendGetCoinsInDebriefing(int coinsFromGame, int coinsFromRv, std::string placementId = {});

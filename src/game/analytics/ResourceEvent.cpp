@@ -38,8 +38,8 @@ ResourceEvent& ResourceEvent::SetQuantity(float quantity) {
 
 ResourceEvent& ResourceEvent::SetCurrencyUsed(ResourceName currency) {
     _boughtFor = currency;
-_parameters.currencyUsed.reset();
-if (currency != ResourceName::none) _parameters.currencyUsed = EnumName(currency);
+    _parameters.currencyUsed.reset();
+    if (currency != ResourceName::none) _parameters.currencyUsed = EnumName(currency);
     return *this;
 }
 
@@ -60,7 +60,7 @@ ResourceEvent& ResourceEvent::SetIapLocalCurrency(std::string currency) {
 
 ResourceEvent& ResourceEvent::SetPlacement(TransactionPlacement placement) {
     _transactionPlacement = placement;
-_parameters.placement = EnumName(placement);
+    _parameters.placement = EnumName(placement);
     return *this;
 }
 
@@ -99,7 +99,8 @@ ResourceEvent& ResourceEvent::AddEntityDataToAdditionalParameters(const EntityDa
     return AddAdditionalParameter("name", entity.UniversalKey());
 }
 
-ResourceEvent& ResourceEvent::AddBoughtForResourceEvent(bool skip, const EntityData& entity, float balanceAfterTransaction) {
+ResourceEvent& ResourceEvent::AddBoughtForResourceEvent(bool skip, const EntityData& entity,
+                                                        float balanceAfterTransaction) {
     return AddBoughtForResourceEvent(skip, EnumName(entity.entityKind), entity.UniversalKey(), balanceAfterTransaction);
 }
 

@@ -11,8 +11,25 @@ namespace Brackwater {
 class EntityData;
 
 /// The publisher receives these by name, so the spellings are fixed.
-enum class ResourceName { none, iap, revarded_video, tutor, card, merged_card, left_merge_card, right_merge_card, card_upgrade, income_upgrade, power_upgrade, random_booster, main_coins, diorama_coins, tickets };
-DESCRIBE_ENUM(ResourceName, none, iap, revarded_video, tutor, card, merged_card, left_merge_card, right_merge_card, card_upgrade, income_upgrade, power_upgrade, random_booster, main_coins, diorama_coins, tickets)
+enum class ResourceName {
+    none,
+    iap,
+    revarded_video,
+    tutor,
+    card,
+    merged_card,
+    left_merge_card,
+    right_merge_card,
+    card_upgrade,
+    income_upgrade,
+    power_upgrade,
+    random_booster,
+    main_coins,
+    diorama_coins,
+    tickets
+};
+DESCRIBE_ENUM(ResourceName, none, iap, revarded_video, tutor, card, merged_card, left_merge_card, right_merge_card,
+              card_upgrade, income_upgrade, power_upgrade, random_booster, main_coins, diorama_coins, tickets)
 
 enum class TransactionPlacement { collection, card_upgrade_popup, merge_cards_popup, lobby, debriefing, ingame, shop };
 DESCRIBE_ENUM(TransactionPlacement, collection, card_upgrade_popup, merge_cards_popup, lobby, debriefing, ingame, shop)

@@ -83,7 +83,8 @@ void StatsWrapper::Track(Id id, const TrackProperties& properties) {
 
 void StatsWrapper::TrackAll(Id id, const TrackProperties& properties) {
     if (!Deliver(id.text, properties)) return;
-    Publisher::Sdk().GetAnalytics().TrackCustomEvent(id.text, Publisher::EventProperties(properties.begin(), properties.end()));
+    Publisher::Sdk().GetAnalytics().TrackCustomEvent(id.text,
+                                                     Publisher::EventProperties(properties.begin(), properties.end()));
 }
 
 void StatsWrapper::Spent(const std::string& itemName, int cost, const std::string& currency) {

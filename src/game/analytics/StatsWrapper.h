@@ -9,8 +9,17 @@
 
 namespace Brackwater {
 
-enum class TrackId { GameStarted, LevelStart, LevelCompleted, LevelFailed, ShowCardsUpgrades, CardUpgraded, TryUseCardForRV };
-DESCRIBE_ENUM(TrackId, GameStarted, LevelStart, LevelCompleted, LevelFailed, ShowCardsUpgrades, CardUpgraded, TryUseCardForRV)
+enum class TrackId {
+    GameStarted,
+    LevelStart,
+    LevelCompleted,
+    LevelFailed,
+    ShowCardsUpgrades,
+    CardUpgraded,
+    TryUseCardForRV
+};
+DESCRIBE_ENUM(TrackId, GameStarted, LevelStart, LevelCompleted, LevelFailed, ShowCardsUpgrades, CardUpgraded,
+              TryUseCardForRV)
 
 class StatsSettings : public Asset {
 public:

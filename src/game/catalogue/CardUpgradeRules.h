@@ -39,7 +39,14 @@ struct CardUpgradeRules {
     int GetPriceForLevel(int level) const;
     int GetDuplicatesCostForLevel(int level) const;
 
-    DESCRIBE(CardUpgradeRules, void, FIELDS(universalKey, maxLevel, price, pricePerLevel, duplicatesCost, duplicatesCostPerLevel, damageMultiplier, damageMultiplierPerLevel, healthMultiplier, healthMultiplierPerLevel, moveSpeedMultiplier, moveSpeedMultiplierPerLevel, attackSpeedMultiplier, attackSpeedMultiplierPerLevel, quantityMultiplier, quantityMultiplierPerLevel, radiusMultiplier, radiusMultiplierPerLevel, affectedUnitsMultiplier, affectedUnitsMultiplierPerLevel, meleeAttackRangeMultiplier, meleeAttackRangeMultiplierPerLevel, bowAttackRangeMultiplier, bowAttackRangeMultiplierPerLevel))
+    DESCRIBE(CardUpgradeRules, void,
+             FIELDS(universalKey, maxLevel, price, pricePerLevel, duplicatesCost, duplicatesCostPerLevel,
+                    damageMultiplier, damageMultiplierPerLevel, healthMultiplier, healthMultiplierPerLevel,
+                    moveSpeedMultiplier, moveSpeedMultiplierPerLevel, attackSpeedMultiplier,
+                    attackSpeedMultiplierPerLevel, quantityMultiplier, quantityMultiplierPerLevel, radiusMultiplier,
+                    radiusMultiplierPerLevel, affectedUnitsMultiplier, affectedUnitsMultiplierPerLevel,
+                    meleeAttackRangeMultiplier, meleeAttackRangeMultiplierPerLevel, bowAttackRangeMultiplier,
+                    bowAttackRangeMultiplierPerLevel))
 };
 
 }  // namespace Brackwater

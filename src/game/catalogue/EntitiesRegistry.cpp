@@ -124,8 +124,9 @@ bool EntitiesRegistry::IsEntityUsed(const EntityData& entity, std::string_view p
 }
 
 void EntitiesRegistry::CheckCard(Ref<Card> card, std::string_view from) {
-    constexpr std::string_view CurrentKinds[] = {"ReplaceUnitCard", "EquipArmorCard", "EquipMeleeWeaponCard",
-        "EquipRangedWeaponCard", "SpawnerCard", "GenericMergedCard", "EffectCard"};
+    constexpr std::string_view CurrentKinds[] = {
+        "ReplaceUnitCard",   "EquipArmorCard", "EquipMeleeWeaponCard", "EquipRangedWeaponCard", "SpawnerCard",
+        "GenericMergedCard", "EffectCard"};
     const Component* component = AsComponent(card);
     if (!component) return;
     for (const TypeInfo* type = &component->GetType(); type; type = type->base) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/PerLaunch.h"
 #include "engine/host/StoredSettings.h"
-#include "framework/log/A.h"
 #include "engine/text/Localization.h"
-#include "ui/shell/toast/PopupNotifyController.h"
+#include "framework/log/A.h"
 #include "game/ads/AdWrapper.h"
+#include "ui/shell/toast/PopupNotifyController.h"
 
 namespace Brackwater::Inventory {
 namespace {

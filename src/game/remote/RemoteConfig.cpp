@@ -70,7 +70,8 @@ const ConfigItem& RemoteConfig::GetConfigItem(Id id) {
 std::string RemoteConfig::GetConfig(Id id) {
     const ConfigItem& item = GetConfigItem(id);
     if (item.kind != ConfigKind::Config) {
-        A::Warning(fmt::format("Requesting `{0}` as config value but it's a `{1}` value.", id.text, EnumName(item.kind)), Tag);
+        A::Warning(
+            fmt::format("Requesting `{0}` as config value but it's a `{1}` value.", id.text, EnumName(item.kind)), Tag);
     }
     const std::string* debugKey = FindDebugKey(id);
     return debugKey ? *debugKey : item.defaultValue;
@@ -100,7 +101,8 @@ Decision* RemoteConfig::GetDecision(Id id) {
     if (!IsInitialized()) return nullptr;
     const ConfigItem& item = GetConfigItem(id);
     if (item.kind != ConfigKind::ABTest) {
-        A::Warning(fmt::format("Requesting `{0}` as ABTest value but it's a `{1}` value.", id.text, EnumName(item.kind)), Tag);
+        A::Warning(
+            fmt::format("Requesting `{0}` as ABTest value but it's a `{1}` value.", id.text, EnumName(item.kind)), Tag);
         return nullptr;
     }
 

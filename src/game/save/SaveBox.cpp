@@ -10,7 +10,8 @@ namespace {
 constexpr char DeckSeparator = '|';
 
 std::string UpgradeKey(const EntityData& card, CardUpgradeKind kind) {
-    return card.GetKey(false, false, kind == CardUpgradeKind::CardPowerUpgrade ? "cardUpgrade" : RookEnum::ToString(kind));
+    return card.GetKey(false, false,
+                       kind == CardUpgradeKind::CardPowerUpgrade ? "cardUpgrade" : RookEnum::ToString(kind));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ constexpr std::string_view Tag = "[SaveSystem]";
 
 GameProgress ParseProgress(std::string_view text) {
     const auto warn = [](const std::string& field, const std::string& problem) {
-        A::Warning(fmt::format("Can't read the stored game progress{}{}: {}", field.empty() ? "" : " at ", field, problem), Tag);
+        A::Warning(
+            fmt::format("Can't read the stored game progress{}{}: {}", field.empty() ? "" : " at ", field, problem),
+            Tag);
     };
     GameProgress progress;
     std::string problem;

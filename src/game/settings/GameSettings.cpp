@@ -8,7 +8,8 @@ namespace Brackwater {
 int CollectionUnlockLevelIndex(std::string_view sender) {
     const int level = Remote().CollectionUnlockLevel.LevelIndex;
     if (level != GameSettings::Instance()->gameplaySettings->levelToShowCardCollection) {
-        A::Verbose("Local levelToShowCardCollection variable differs from remote config, using remote value...", sender);
+        A::Verbose("Local levelToShowCardCollection variable differs from remote config, using remote value...",
+                   sender);
     }
     return level;
 }

@@ -8,7 +8,8 @@ namespace Brackwater {
 /// The tuning of the hand, the diorama reward and the unlocks. Levels are shown level numbers.
 class GameplaySettings : public Asset {
 public:
-    float dragActivationYOffsetInPercents = 0.1f;  // of the screen's height: dragged up this far, a card leaves the hand
+    float dragActivationYOffsetInPercents =
+        0.1f;  // of the screen's height: dragged up this far, a card leaves the hand
     float cardPopupDuration = 0.5f;
     float cardSelectDuration = 0.5f;
     float cardSelectionOffset = 250;   // UI units

@@ -54,7 +54,8 @@ private:
     Routine Replacing(std::string sceneName);
     Routine AsyncLoading(std::string sceneName);
     Routine AsyncUnloading(std::string sceneName);
-    static Routine Follow(std::shared_ptr<SceneOperation> operation, std::string sceneName, const ProgressEvent& report);
+    static Routine Follow(std::shared_ptr<SceneOperation> operation, std::string sceneName,
+                          const ProgressEvent& report);
     void Remember(const std::string& sceneName);
 
     std::string _currentScene;

@@ -15,7 +15,8 @@ class LevelLoader;
 /// The only way into a level: by its index in the preset, by name, or at random. Around every load it takes the old
 /// level's entities out of the framework and puts the new ones in.
 ///
-/// Every load finishes on a later frame. One that is asked for during another waits for it, and then replaces its level.
+/// Every load finishes on a later frame. One that is asked for during another waits for it, and then replaces its
+/// level.
 class LevelManager : public Component {
 public:
     Event<> EventFinishLoading;

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 /// One prepared statement. A failure to prepare shows as the result of `Step`.
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : _prepared(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)) {}
+    Statement(sqlite3* database, const char* sql)
+        : _prepared(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)) {}
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(_handle); }
 
@@ -96,10 +97,11 @@ SqliteSettingsStore::Opened SqliteSettingsStore::Open(const fs::path& folder) {
         std::error_code error;
         const fs::path aside = MoveAside(file, error);
         if (error) {
-            return {nullptr,
-                    fmt::format("The save {} is damaged and cannot be moved aside: {}", file.string(), error.message())};
+            return {nullptr, fmt::format("The save {} is damaged and cannot be moved aside: {}", file.string(),
+                                         error.message())};
         }
-        message = fmt::format("The save was damaged, so the game starts fresh. The old file is kept as {}", aside.string());
+        message =
+            fmt::format("The save was damaged, so the game starts fresh. The old file is kept as {}", aside.string());
         result = store->Connect(file);
     }
     if (result != SQLITE_OK) {
@@ -179,7 +181,8 @@ std::optional<std::string> SqliteSettingsStore::Write(const Engine::SettingChang
 }
 
 int SqliteSettingsStore::WriteOne(const std::string& key, const std::optional<Engine::SettingValue>& value) {
-    Statement statement(_database, value ? "REPLACE INTO settings VALUES (?, ?)" : "DELETE FROM settings WHERE key = ?");
+    Statement statement(_database,
+                        value ? "REPLACE INTO settings VALUES (?, ?)" : "DELETE FROM settings WHERE key = ?");
     statement.Bind(1, key);
     if (value) std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
     const int result = statement.Step();

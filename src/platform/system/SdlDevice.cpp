@@ -20,9 +20,9 @@ Rumble RumbleOf(Engine::HapticPreset preset) {
 
 std::string LanguageName(std::string_view code, std::string_view country) {
     static const std::map<std::string_view, const char*> Names = {
-        {"ar", "Arabic"},     {"de", "German"},     {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},
-        {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"}, {"nl", "Dutch"},
-        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"},
+        {"ar", "Arabic"},     {"de", "German"},     {"en", "English"},  {"es", "Spanish"}, {"fr", "French"},
+        {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},
+        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},  {"tr", "Turkish"},
     };
     if (code == "zh") return country == "TW" || country == "HK" ? "ChineseTraditional" : "ChineseSimplified";
     const auto found = Names.find(code);

@@ -48,7 +48,8 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         const CURLcode result = done->data.result;
-        return Engine::WebResponse{.status = int(status), .error = result == CURLE_OK ? "" : curl_easy_strerror(result)};
+        return Engine::WebResponse{.status = int(status),
+                                   .error = result == CURLE_OK ? "" : curl_easy_strerror(result)};
     }
 
 private:

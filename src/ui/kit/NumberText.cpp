@@ -1,8 +1,8 @@
 #include "ui/kit/NumberText.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
 
 namespace Brackwater {
 

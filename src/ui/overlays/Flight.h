@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/entities/RookNodes.h"
 #include "framework/Namespaces.h"
+#include "framework/entities/RookNodes.h"
 
 namespace Brackwater {
 

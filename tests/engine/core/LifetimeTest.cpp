@@ -21,7 +21,9 @@ class Witness : public Component {
 public:
     Action whenDestroyed;
 
-    void Note(std::string_view what) const { PerLaunch<Calls>().push_back(GetObject().Name() + " " + std::string(what)); }
+    void Note(std::string_view what) const {
+        PerLaunch<Calls>().push_back(GetObject().Name() + " " + std::string(what));
+    }
     void Hear() const { Note("heard"); }
 
     Routine Count() {

@@ -11,7 +11,9 @@ namespace {
 class Tweens : public testing::Test {
 protected:
     float X() const { return target.LocalPosition().x; }
-    Tween MoveTo(float x, float duration) { return Tween::LocalMoveX(&owner, target, x, duration).SetEase(Ease::Linear); }
+    Tween MoveTo(float x, float duration) {
+        return Tween::LocalMoveX(&owner, target, x, duration).SetEase(Ease::Linear);
+    }
 
     World world;
     Object& owner = Object::Create("owner");
@@ -52,8 +54,12 @@ TEST_F(Tweens, ATweenDiesWithItsOwnerOrItsTarget) {
 }
 
 TEST_F(Tweens, ASequenceRunsItsEntriesInTurnAndLoops) {
-    const Tween sequence =
-        Tween::Sequence(&owner).Append(MoveTo(4, 1)).AppendInterval(1).Append(MoveTo(0, 1)).AppendCallback(count).SetLoops(-1);
+    const Tween sequence = Tween::Sequence(&owner)
+                               .Append(MoveTo(4, 1))
+                               .AppendInterval(1)
+                               .Append(MoveTo(0, 1))
+                               .AppendCallback(count)
+                               .SetLoops(-1);
     world.Run(1.5f);
     EXPECT_EQ(X(), 4);
     world.Run(1);

@@ -25,7 +25,8 @@ TEST_F(Layout, AnchorsFollowTheScreenAlsoWhileSwitchedOff) {
 }
 
 TEST_F(Layout, APinnedWidgetStaysWhereItIsMovedUntilItsParentChanges) {
-    Build(R"("box": {"UIWidget": {"size": [200, 200]}, "children": {"pin": {"UIWidget": {"size": [20, 20], "top": 0}}}})");
+    Build(
+        R"("box": {"UIWidget": {"size": [200, 200]}, "children": {"pin": {"UIWidget": {"size": [20, 20], "top": 0}}}})");
     Named("pin").SetLocalPosition({0, 500, 0});
     Screen::SetSize(900, 1792);
     world.Step();

@@ -27,7 +27,8 @@ struct PlainArt : UIArt, FontMetrics {
 class Painting : public WidgetFixture {
 protected:
     Painting() {
-        assets.WriteFile("Sprites/frame.svg", R"(<svg stroke-width="3" width="40" height="80" data-slice="10 20 10 30"/>)");
+        assets.WriteFile("Sprites/frame.svg",
+                         R"(<svg stroke-width="3" width="40" height="80" data-slice="10 20 10 30"/>)");
     }
 
     UIDrawList Paint() {

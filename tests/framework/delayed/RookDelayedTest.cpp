@@ -9,7 +9,8 @@ using RookDelayedTest = FrameworkTest;
 
 TEST_F(RookDelayedTest, RunsOnceWhenDueNewestFirst) {
     RookDelayed::Call(&owner, 0.25f, Note("A"));
-    const DelayedCall call = RookDelayed::Call(&owner, 0.25f, [this](char c, int n) { trace.append(n, c); }, 'B', 2);
+    const DelayedCall call = RookDelayed::Call(
+        &owner, 0.25f, [this](char c, int n) { trace.append(n, c); }, 'B', 2);
     EXPECT_EQ(Frame() + Frame(), "");
     EXPECT_TRUE(call.IsPending());
     EXPECT_EQ(Frame(), "BBA");

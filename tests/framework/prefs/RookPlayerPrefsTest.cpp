@@ -48,7 +48,8 @@ TEST_F(RookPlayerPrefsTest, EveryTypeHasItsStoredFormAndReadsBack) {
 
 TEST_F(RookPlayerPrefsTest, OddValuesFallBackFieldByField) {
     const std::pair<const char*, const char*> stored[] = {{"ticks", "many"}, {"point", "1,5 -2 9"}, {"place", "3 4"},
-        {"turn", "1"}, {"color", "orange"}, {"mood", "Gone"}, {"counts", "3  7"}};
+                                                          {"turn", "1"},     {"color", "orange"},   {"mood", "Gone"},
+                                                          {"counts", "3  7"}};
     for (const auto& [key, text] : stored) StoredSettings::SetString(key, text);
     StoredSettings::SetInt("flag", -1);
 

@@ -37,8 +37,8 @@ protected:
             Json& t = calls[_seen];
             lines.push_back(fmt::format("{} {} {}x{} [{}] ={} [{}] [{}]", t["transactionType"].AsText(),
                                         t["itemName"].AsText(), t["nbUnits"].AsNumber(), t["unitCost"].AsNumber(),
-                                        t["currencyUsed"].AsText(), t["balance"].AsNumber(),
-                                        t["subPlacement"].AsText(), t["eventContextProperties"]["name"].AsText()));
+                                        t["currencyUsed"].AsText(), t["balance"].AsNumber(), t["subPlacement"].AsText(),
+                                        t["eventContextProperties"]["name"].AsText()));
         }
         return lines;
     }
@@ -52,7 +52,8 @@ TEST_F(AnalyticsTest, AMergeReportsWhatWasPaid) {
     Inventory::AddItems(card, 4);
 
     REF::Helper::SendGetMergedCards(card, 3, 250);
-    EXPECT_THAT(Transactions(), ElementsAre("In merged_card 3x83 [main_coins] =4 [] [m]", "Out main_coins 250x0 [] =40 [] [m]"));
+    EXPECT_THAT(Transactions(),
+                ElementsAre("In merged_card 3x83 [main_coins] =4 [] [m]", "Out main_coins 250x0 [] =40 [] [m]"));
     REF::Helper::SendGetMergedCards(card, 3, CostPaidByTicket);
     EXPECT_THAT(Transactions(), ElementsAre("In merged_card 3x1 [tickets] =4 [] [m]", "Out tickets 1x0 [] =6 [] [m]"));
     REF::Helper::SendLeftMergeCardBuyed(card, CostPaidByVideo);
@@ -63,9 +64,11 @@ TEST_F(AnalyticsTest, UpgradesAndRewards) {
     REF::Helper::SendCardUpgraded(MakeEntity("c"), CostPaidByVideo, 2, /*fromTutor=*/true);
     EXPECT_THAT(Transactions(), ElementsAre("In card_upgrade 1x0 [tutor] =2 [] [c]"));
     REF::Helper::SendUpgradePower(550, 3);
-    EXPECT_THAT(Transactions(), ElementsAre("In power_upgrade 1x550 [main_coins] =3 [] []", "Out main_coins 550x0 [] =40 [] [power]"));
+    EXPECT_THAT(Transactions(),
+                ElementsAre("In power_upgrade 1x550 [main_coins] =3 [] []", "Out main_coins 550x0 [] =40 [] [power]"));
     REF::Helper::SendGetCoinsInDebriefing(50, 100);
-    EXPECT_THAT(Transactions(), ElementsAre("In main_coins 50x0 [] =1 [] []", "In main_coins 100x0 [] =1 [rewarded_video] []"));
+    EXPECT_THAT(Transactions(),
+                ElementsAre("In main_coins 50x0 [] =1 [] []", "In main_coins 100x0 [] =1 [rewarded_video] []"));
 }
 
 TEST_F(AnalyticsTest, EventsWaitInOrderForTheAdapters) {

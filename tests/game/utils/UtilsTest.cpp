@@ -18,7 +18,8 @@ TEST_F(UtilsTest, TheUnitLevelRoundsUpInSinglePrecision) {
 
 TEST_F(UtilsTest, TheFactorySearchesChildrenAndReportsAMissingTemplate) {
     EXPECT_EQ(ObjectFactory::Create<RookEntity>("Test/Rock")->GetObject().Name(), "core");
-    ObjectFactory::CreateAsync<RookEntity>(&owner, "Test/None", [this](RookEntity* made) { trace = made ? "made" : "none"; });
+    ObjectFactory::CreateAsync<RookEntity>(&owner, "Test/None",
+                                           [this](RookEntity* made) { trace = made ? "made" : "none"; });
     EXPECT_EQ(Frame() + Frame(), "none");
     ExpectError("Can't create `Test/None` prefab.");
 }

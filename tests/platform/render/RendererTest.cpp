@@ -71,7 +71,8 @@ TEST_F(RendererTest, TheMaskCutsADissolvingModelOffAtItsHeight) {
 
 TEST_F(RendererTest, AThousandArmedSoldiersTakeFewDrawCalls) {
     for (int i = 0; i < 1000; ++i) {
-        Object& soldier = Instantiate(*Resources::Load("Units/Bodies/Soldier"), Vec3(i % 32 - 16, 0, i / 32 - 16) / 2.f);
+        Object& soldier =
+            Instantiate(*Resources::Load("Units/Bodies/Soldier"), Vec3(i % 32 - 16, 0, i / 32 - 16) / 2.f);
         soldier.GetComponent<ModelRenderer>()->material =
             Resources::Load<Material>(i % 2 ? "Materials/Player" : "Materials/Enemy");
         Object::Create("weapon", soldier.FindDescendant("sword")).AddComponent<ModelRenderer>().model =

@@ -1,6 +1,6 @@
-#include "ui/kit/payment/Payment.h"
 #include "game/save/SaveSystem.h"
 #include "ui/KitTest.h"
+#include "ui/kit/payment/Payment.h"
 
 namespace Brackwater {
 namespace {

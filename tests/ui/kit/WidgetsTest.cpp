@@ -1,13 +1,13 @@
-#include "ui/kit/NumberText.h"
-#include "ui/kit/widgets/SimpleGrid.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/core/Input.h"
-#include "engine/core/Screen.h"
-#include "ui/kit/screen/ScreenHelper.h"
-#include "engine/assets/Scenes.h"
-#include "engine/core/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Input.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "ui/KitTest.h"
+#include "ui/kit/NumberText.h"
+#include "ui/kit/screen/ScreenHelper.h"
+#include "ui/kit/widgets/SimpleGrid.h"
 
 namespace Brackwater {
 namespace {

@@ -1,6 +1,6 @@
+#include "ui/KitTest.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
-#include "ui/KitTest.h"
 
 namespace Brackwater {
 namespace {

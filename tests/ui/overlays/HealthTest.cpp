@@ -1,8 +1,8 @@
-#include "ui/overlays/health/HealthBarController.h"
-#include "ui/overlays/health/HealthLevelController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/input/UICamera.h"
 #include "ui/KitTest.h"
+#include "ui/overlays/health/HealthBarController.h"
+#include "ui/overlays/health/HealthLevelController.h"
 
 namespace Brackwater {
 namespace {

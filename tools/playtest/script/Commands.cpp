@@ -30,7 +30,8 @@ Command ReadSet(Words& words) {
     const std::string key = words.TakeText("a key");
     const Word word = words.Take("a value");
     if (const auto integer = word.AsInt()) return Call(&Driver::Store, key, *integer);
-    if (word.AsLong()) throw ScriptError(fmt::format("{} is too large for an integer; a text goes in quotes", word.text));
+    if (word.AsLong())
+        throw ScriptError(fmt::format("{} is too large for an integer; a text goes in quotes", word.text));
     if (const auto number = word.AsNumber()) return Call(&Driver::Store, key, float(*number));
     return Call(&Driver::Store, key, word.text);
 }

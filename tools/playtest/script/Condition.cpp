@@ -43,8 +43,14 @@ Condition::Condition(Words& words)
 
 Condition::Operator Condition::TakeOperator(Words& words) {
     using enum Operator;
-    return words.TakeChoice<Operator>({{"==", Equal}, {"!=", NotEqual}, {"<", Less}, {"<=", LessOrEqual},
-        {">", Greater}, {">=", GreaterOrEqual}, {"contains", Contains}, {"lacks", Lacks}});
+    return words.TakeChoice<Operator>({{"==", Equal},
+                                       {"!=", NotEqual},
+                                       {"<", Less},
+                                       {"<=", LessOrEqual},
+                                       {">", Greater},
+                                       {">=", GreaterOrEqual},
+                                       {"contains", Contains},
+                                       {"lacks", Lacks}});
 }
 
 bool Condition::Holds(Driver& driver) const {

@@ -77,7 +77,8 @@ void UnitsHighlighter::Update() {
     if (!IsMaxHighlightedUnitsRestricted()) return;
 
     Targets nearestFirst = Living(_targetUnits);
-    std::ranges::stable_sort(nearestFirst, {}, [this](Unit* unit) { return SqrDistance(unit->Position(), Position()); });
+    std::ranges::stable_sort(nearestFirst, {},
+                             [this](Unit* unit) { return SqrDistance(unit->Position(), Position()); });
     for (int i = 0; i < std::ssize(nearestFirst); ++i) {
         if (i < maxHighlightedUnits) {
             Light(*nearestFirst[i]);

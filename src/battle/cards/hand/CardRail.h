@@ -24,7 +24,9 @@ public:
 
     /// Where these points would be in the world with the rail at that angle and place.
     Pose CalculateCardPoint(float angle, float x) const { return Calculate(*cardPoint, angle, x); }
-    Vec3 CalculateBottomLeftPoint(float angle, float x) const { return Calculate(*_bottomLeftPoint, angle, x).position; }
+    Vec3 CalculateBottomLeftPoint(float angle, float x) const {
+        return Calculate(*_bottomLeftPoint, angle, x).position;
+    }
 
     /// The corner of the card, in the rail's own space.
     Vec3 LocalBottomLeftPoint() const { return _bottomLeftPoint->LocalPosition(); }

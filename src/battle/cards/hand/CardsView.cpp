@@ -96,7 +96,8 @@ UIWidget* CardsView::GetDeckPosition(DeckPositionKind kind) const {
 }
 
 void CardsView::AdjustDeckPosition(DeckPositionKind kind, float yAdjustment) {
-    if (UIWidget* place = GetDeckPosition(kind)) place->GetObject().SetPosition(place->Position() + Axis::Up * yAdjustment);
+    if (UIWidget* place = GetDeckPosition(kind))
+        place->GetObject().SetPosition(place->Position() + Axis::Up * yAdjustment);
 }
 
 void CardsView::LateUpdate() {

@@ -9,7 +9,7 @@
 namespace Engine {
 class NavAgent;
 class Object;
-}
+}  // namespace Engine
 
 namespace Brackwater {
 

@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/Namespaces.h"
 
-/// The flight of a projectile: one jump, which lasts the straight distance over the speed. The projectile owns it, so it
-/// goes on whatever becomes of the shooter.
+/// The flight of a projectile: one jump, which lasts the straight distance over the speed. The projectile owns it, so
+/// it goes on whatever becomes of the shooter.
 namespace Brackwater::Flight {
 
 /// To chest height above the ground point where the target now stands, pointing there all the way.

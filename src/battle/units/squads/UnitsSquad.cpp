@@ -51,7 +51,8 @@ void UnitsSquad::AddUnit(Unit& unit) {
         return Log::Info("{} already contains {}, skipping...", GetObject().Name(), unit.GetObject().Name());
     }
     UnitCell* cell = TryGetFreeUnitCell();
-    if (!cell) return Log::Info("Not enough room for {} in {}, skipping...", unit.GetObject().Name(), GetObject().Name());
+    if (!cell)
+        return Log::Info("Not enough room for {} in {}, skipping...", unit.GetObject().Name(), GetObject().Name());
 
     TakeFromOldSquad(unit);
     AddUnitToCell(unit, *cell);

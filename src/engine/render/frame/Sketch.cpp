@@ -9,7 +9,8 @@ constexpr float ClosingGap = 0.01f;
 }  // namespace
 
 Quad& Sketch::Sprite(std::string_view name, Vec3 center, Vec3 right, Vec3 up, Color color) {
-    return Add(name, {center - right - up, center + right - up, center + right + up, center - right + up}, color, color);
+    return Add(name, {center - right - up, center + right - up, center + right + up, center - right + up}, color,
+               color);
 }
 
 void Sketch::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {

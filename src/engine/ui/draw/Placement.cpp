@@ -94,7 +94,8 @@ std::vector<Placement> PlaceWorldWidgets() {
         const Object& object = canvas->GetObject();
         const Vec3 origin = camera->WorldToScreenPoint(object.Position());
         if (origin.z < camera->nearClip) continue;
-        const float pixelsPerUnit = camera->WorldToScreenPoint(object.Position() + camera->GetObject().Up()).y - origin.y;
+        const float pixelsPerUnit =
+            camera->WorldToScreenPoint(object.Position() + camera->GetObject().Up()).y - origin.y;
         const float resolution = Screen::Size().y * WorldPanelResolution;
         PlaceTree(object, OnScreen(origin, pixelsPerUnit * object.WorldScale().y, resolution), placed);
     }

@@ -90,7 +90,7 @@ TextLayout::TextLayout(const TextRequest& request, FontMetrics& font) {
     float middle = request.box.min.y + (box.y - height) * request.align.y + height - fontSize / 2;
     for (const Line& line : lines) {
         Vec2 pen(request.box.min.x + (box.x - line.width * fontSize) * request.align.x,
-                    middle - font.CapHeight() * fontSize / 2);
+                 middle - font.CapHeight() * fontSize / 2);
         if (&line == &lines.front()) {
             start = {pen.x, middle};
             pen.x += request.indent * fontSize;

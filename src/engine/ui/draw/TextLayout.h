@@ -14,7 +14,7 @@ struct TextRequest {
     std::string text;  // UTF-8
     Rect box;          // a side of 0 sets no limit
     float fontSize = 0;
-    Vec2 align;     // (0, 0) bottom left to (1, 1) top right
+    Vec2 align;        // (0, 0) bottom left to (1, 1) top right
     float indent = 0;  // room kept before the first letter, in font sizes
     bool wrap = false;
 

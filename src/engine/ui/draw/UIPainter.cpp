@@ -16,9 +16,8 @@ UIPainter::Corners CornersOf(const Rect& rect) {
 bool IsClippedAway(const Placement& place) {
     const Rect rect = place.widget->LocalRect();
     const bool hasNoLimit = rect.IsEmpty();
-    return !hasNoLimit && place.toScreen.Bounds({rect.min - CullMargin, rect.max + CullMargin})
-                              .Intersection(place.clip)
-                              .IsEmpty();
+    return !hasNoLimit &&
+           place.toScreen.Bounds({rect.min - CullMargin, rect.max + CullMargin}).Intersection(place.clip).IsEmpty();
 }
 
 }  // namespace

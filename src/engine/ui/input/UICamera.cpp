@@ -58,7 +58,8 @@ UICamera* UICamera::Main() {
 
 const UIWidget* UICamera::WidgetAt(Vec2 pixel) {
     const std::vector<Placement> placed = PlaceScreenWidgets();
-    const auto hit = std::find_if(placed.rbegin(), placed.rend(), [&](const auto& place) { return Takes(place, pixel); });
+    const auto hit =
+        std::find_if(placed.rbegin(), placed.rend(), [&](const auto& place) { return Takes(place, pixel); });
     return hit != placed.rend() ? hit->widget : nullptr;
 }
 

@@ -49,8 +49,9 @@ const Engine::Glyph& ArtCache::Letter(const Engine::GlyphStyle& style, char32_t 
     return FindOrMake(_glyphs, std::tie(letter, style.size, style.outline, style.drop), [&] {
         const GlyphImages images = _typeface.Rasterise(style, letter);
         const glm::vec2 bottomLeft(images.topLeft.x, images.topLeft.y - images.body.size.y);
-        return Engine::Glyph{
-            {bottomLeft, bottomLeft + glm::vec2(images.body.size)}, _atlas.Add(images.body), _atlas.Add(images.outline)};
+        return Engine::Glyph{{bottomLeft, bottomLeft + glm::vec2(images.body.size)},
+                             _atlas.Add(images.body),
+                             _atlas.Add(images.outline)};
     });
 }
 

@@ -26,7 +26,8 @@ void PopupView::Show() {
     }
     if (top) {
         _tweenTopAlpha = DoAlpha(*top, 0, 1, BarSeconds).SetDelay(BarFadeDelay).SetEase(Ease::OutSine);
-        _tweenTopPosition = DoPosition(*top, TopHiddenPosition(), TopShownPosition(), BarSeconds).SetEase(Ease::OutCubic);
+        _tweenTopPosition =
+            DoPosition(*top, TopHiddenPosition(), TopShownPosition(), BarSeconds).SetEase(Ease::OutCubic);
     }
 }
 
@@ -40,7 +41,8 @@ void PopupView::Hide() {
     }
     if (top) {
         _tweenTopAlpha = DoAlpha(*top, 0, UIFadeSeconds).SetDelay(hideDelay).SetEase(Ease::InSine);
-        _tweenTopPosition = DoPosition(*top, TopHiddenPosition(), BarSeconds).SetDelay(hideDelay).SetEase(Ease::InCubic);
+        _tweenTopPosition =
+            DoPosition(*top, TopHiddenPosition(), BarSeconds).SetDelay(hideDelay).SetEase(Ease::InCubic);
     }
     _tweenEnd = Tween::Delay(this, hideDelay + BarSeconds, {this, &PopupView::OnHidden});
 }

@@ -1,10 +1,10 @@
 #include "ui/kit/pattern/ScreenController.h"
 
-#include "game/utils/ObjectFactory.h"
-#include "game/startup/Game.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/inject/RookInject.h"
 #include "framework/log/A.h"
+#include "game/startup/Game.h"
+#include "game/utils/ObjectFactory.h"
 
 namespace Brackwater {
 namespace {

@@ -43,7 +43,8 @@ Vec3 ScreenView::TopHiddenPosition() const {
 
 Vec3 ScreenView::BottomShownPosition() const {
     const ScreenHelper* screen = ScreenHelper::Instance();
-    return {0, (bottom->Height() - Widget().Height()) / 2 - BottomBarDrop + (screen ? screen->BottomSafeOffset() : 0), 0};
+    return {0, (bottom->Height() - Widget().Height()) / 2 - BottomBarDrop + (screen ? screen->BottomSafeOffset() : 0),
+            0};
 }
 
 Vec3 ScreenView::BottomHiddenPosition() const {

@@ -1,9 +1,9 @@
 #include "ui/kit/payment/Payment.h"
 
+#include "engine/text/Localization.h"
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
-#include "engine/text/Localization.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
 namespace Brackwater {

@@ -2,16 +2,16 @@
 
 #include <optional>
 
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
 #include "game/ads/AdPlaces.h"
 #include "game/analytics/REF.h"
 #include "game/save/SaveBox.h"
-#include "engine/core/Callback.h"
-#include "engine/core/Object.h"
 
 namespace Brackwater {
 
-/// One attempt to pay for a rewarded action: with coins, else a free use, else a ticket, else a rewarded video. It takes
-/// and saves the payment, updates the currency bars, and tells a player who cannot pay why not.
+/// One attempt to pay for a rewarded action: with coins, else a free use, else a ticket, else a rewarded video. It
+/// takes and saves the payment, updates the currency bars, and tells a player who cannot pay why not.
 ///
 ///     Payment{.place = RewardPlace::Merge, .price = 250, .onPaid = {this, &MergePopup::Merge}}.Pay();
 struct Payment {
@@ -23,9 +23,9 @@ struct Payment {
 
     RewardPlace place{};
     Setting setting = Setting::Menu;
-    std::optional<int> price{};         // in coins; none when coins cannot pay
-    int SaveBox::*freeUses = nullptr;   // the action's counter of free uses, if it has one
-    bool heedsForcedTickets = true;     // false offers the video even while tickets are forced
+    std::optional<int> price{};        // in coins; none when coins cannot pay
+    int SaveBox::*freeUses = nullptr;  // the action's counter of free uses, if it has one
+    bool heedsForcedTickets = true;    // false offers the video even while tickets are forced
 
     /// Set for an action whose video pays coins instead while `RVCoinsReward` is on: where the coins fly from.
     Ref<Object> coinRewardSource{};

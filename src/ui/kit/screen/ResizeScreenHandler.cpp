@@ -1,8 +1,8 @@
 #include "ui/kit/screen/ResizeScreenHandler.h"
 
-#include "framework/log/A.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/log/A.h"
 #include "ui/kit/screen/UISpace.h"
 
 namespace Brackwater {

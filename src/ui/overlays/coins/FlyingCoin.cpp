@@ -45,8 +45,7 @@ void FlyingCoin::UpdateLogic(float dt) {
             if (applyScaleCurve) GetObject().SetLocalScale(scaleCurve.Evaluate(Progress(flyingDuration)));
             if (_time > flyingDuration) Enter(State::Finish);
             break;
-        case State::Finish:
-            break;
+        case State::Finish: break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "ui/overlays/coins/FlyingCoinsController.h"
 
-#include "framework/core/RookEngine.h"
-#include "framework/log/A.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "framework/core/RookEngine.h"
+#include "framework/log/A.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/Flight.h"
 

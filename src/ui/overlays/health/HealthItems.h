@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/catalogue/Owner.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/catalogue/Owner.h"
 #include "ui/kit/widgets/UIElement.h"
 
 namespace Brackwater {

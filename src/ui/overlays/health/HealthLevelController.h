@@ -5,8 +5,8 @@
 
 namespace Brackwater {
 
-/// The badges over the units' heads. A unit requests one, drives it by its index and releases it; numbers roll and fills
-/// lag by themselves. A call with an index that was never handed out does nothing.
+/// The badges over the units' heads. A unit requests one, drives it by its index and releases it; numbers roll and
+/// fills lag by themselves. A call with an index that was never handed out does nothing.
 class HealthLevelController : public ScreenController<HealthLevelView> {
 public:
     int RequestView(Owner owner);

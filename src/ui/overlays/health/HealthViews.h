@@ -27,8 +27,8 @@ public:
 
 private:
     std::vector<Ref<HealthBarItem>> _items;
-    std::vector<int> _prefabIds;  // of each item
-    std::set<std::pair<int, int>> _free;             // the id of the template, and the index
+    std::vector<int> _prefabIds;          // of each item
+    std::set<std::pair<int, int>> _free;  // the id of the template, and the index
     TweenSlot _tweenAlpha;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/overlays/labels/FlyingLabelsController.h"
 
-#include "framework/log/A.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "framework/log/A.h"
 #include "ui/overlays/Flight.h"
 
 namespace Brackwater {

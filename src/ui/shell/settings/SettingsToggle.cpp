@@ -19,7 +19,8 @@ void SettingsToggle::SetValue(bool value, bool animate) {
     const StateItem look = GetState(value ? State::On : State::Off);
     sprIcon->SetSpriteName(look.iconSpriteName);
     _tweenBackgroundAlpha = DoAlpha(*sprBackground, look.backgroundAlpha, UIFadeSeconds);
-    _tweenTogglePosition = DoPosition(*sprToggle, {look.togglePosition, KnobY, 0}, UIFadeSeconds).SetEase(Ease::OutSine);
+    _tweenTogglePosition =
+        DoPosition(*sprToggle, {look.togglePosition, KnobY, 0}, UIFadeSeconds).SetEase(Ease::OutSine);
     if (animate) return;
     _tweenBackgroundAlpha.Complete();
     _tweenTogglePosition.Complete();

@@ -20,7 +20,8 @@ void PopupNotifyView::Show(Vec3 start, Vec3 finish) {
     if (SqrLength(start) < ZeroSqrLength) start = DefaultStart;
     SetActive(true);
     _tweenAlpha = FadeIn(*container);
-    _tweenPosition = DoPosition(*container, start, finish, DriftSeconds).OnComplete([this, finish] { FadeAway(finish.y); });
+    _tweenPosition =
+        DoPosition(*container, start, finish, DriftSeconds).OnComplete([this, finish] { FadeAway(finish.y); });
 }
 
 void PopupNotifyView::FadeAway(float fromY) {
