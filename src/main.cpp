@@ -80,7 +80,7 @@ void Play(const Options& options) {
     Publisher::LocalOptions publisherOptions;
     if (!options.remoteFile.empty()) publisherOptions.remote = Publisher::RemoteValues::FromFile(options.remoteFile);
     std::vector<fs::path> assetFolders(options.assetOverlays.begin(), options.assetOverlays.end());
-    assetFolders.push_back(Application::RootFolder() / "assets");
+    std::ranges::copy(Application::AssetFolders(), std::back_inserter(assetFolders));
 
     const Window window("Brackwater", size);
     const GlContext context(window.Native());

@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include <optional>
 #include "engine/core/PerLaunch.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostServices.h"
@@ -10,6 +11,16 @@ namespace {
 struct State {
     bool isQuitRequested = false;
 };
+
+std::optional<std::filesystem::path> FindFolderAboveProgram(std::string_view name) {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
+    while (folder.has_relative_path()) {
+        folder = folder.parent_path();
+        if (std::filesystem::is_directory(folder / name, error)) return folder / name;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -34,13 +45,14 @@ bool IsQuitRequested() {
 }
 
 std::filesystem::path RootFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
-    while (folder.has_relative_path()) {
-        folder = folder.parent_path();
-        if (std::filesystem::is_directory(folder / "assets", error)) return folder;
-    }
+    if (const auto assets = FindFolderAboveProgram("assets")) return assets->parent_path();
     throw std::runtime_error("There is no folder \"assets\" beside the program or above it");
+}
+
+std::vector<std::filesystem::path> AssetFolders() {
+    std::vector folders{RootFolder() / "assets"};
+    if (const auto generated = FindFolderAboveProgram("generated")) folders.push_back(*generated);
+    return folders;
 }
 
 }  // namespace Engine::Application

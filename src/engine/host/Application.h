@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 /// The running program.
 namespace Engine::Application {
@@ -20,5 +21,8 @@ bool IsQuitRequested();
 
 /// The nearest folder that holds "assets", from the executable's upwards. Throws std::runtime_error if none does.
 std::filesystem::path RootFolder();
+
+/// The game's own resource folders: "assets", and the nearest "generated", where the build puts what it makes.
+std::vector<std::filesystem::path> AssetFolders();
 
 }  // namespace Engine::Application

@@ -15,6 +15,7 @@
 #include "game/startup/Game.h"
 #include "game/utils/Trigger.h"
 #include "levels/LevelTypes.h"
+#include "meta/progression/diorama/DioramaTypes.h"
 #include "ui/UITypes.h"
 
 namespace Brackwater {
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterUnitsTypes();
     RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
     RegisterCardTypes();
+    RegisterDioramaTypes();
     RegisterLevelTypes();
 }
 

@@ -1,6 +1,8 @@
 #include "game/startup/Screens.h"
 
 #include "game/scenarios/Menu.h"
+#include "meta/progression/diorama/DioramaController.h"
+#include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
@@ -34,6 +36,8 @@ void CreateScreens(Menu& menu) {
     menu.Create<CheatPanelController>();
 
     // Progression
+    menu.Create<LeadboardController>();
+    menu.Create<DioramaController>();
 
     // The lobby, the store, and the bar that switches between them
 }

@@ -79,7 +79,7 @@ void Driver::Launch() {
     _publisherCalls.clear();
 
     Host launch = host;
-    launch.assetFolders.push_back(Application::RootFolder() / "assets");
+    std::ranges::copy(Application::AssetFolders(), std::back_inserter(launch.assetFolders));
     launch.services.settings = &Save();
     launch.services.clock = &clock;
     _world = std::make_unique<World>(launch);

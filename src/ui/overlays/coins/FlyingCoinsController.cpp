@@ -46,6 +46,14 @@ FlyingCoinsController& FlyingCoinsController::OnComplete(Action callback) {
     return *this;
 }
 
+void FlyingCoinsController::Recall(CoinType type) {
+    ForEachInFlight<FlyingCoin>([type](FlyingCoin& coin) {
+        if (coin.type != type) return;
+        coin.Free();
+        EndFlight(coin);
+    });
+}
+
 void FlyingCoinsController::Execute() {
     if (std::exchange(_isBatchEmpty, false)) EventOnComplete.RaiseOnce();
     ForEachInFlight<FlyingCoin>([this](FlyingCoin& coin) { UpdateCoin(coin); });
@@ -74,11 +82,11 @@ void FlyingCoinsController::UpdateCoin(FlyingCoin& coin) {
 
     const bool isExperience = coin.type == CoinType::Experience;
     if (coin.CurrentState() == State::Spawn) {
-        (isExperience ? EventExperienceSpawn : EventCoinSpawn)();
+        isExperience ? EventExperienceSpawn() : EventCoinSpawn(coin.type);
     } else if (coin.CurrentState() == State::Finish) {
         coin.Free();
         EndFlight(coin);
-        (isExperience ? EventExperienceCollect : EventCoinCollect)();
+        isExperience ? EventExperienceCollect() : EventCoinCollect(coin.type);
         if (--_spawnCount <= 0) EventOnComplete.RaiseOnce();
     }
 }

@@ -32,8 +32,8 @@ public:
     Event<> EventOnComplete;
 
     /// An icon shows, or arrives. Experience has its own pair; all other kinds share the first.
-    Event<> EventCoinSpawn;
-    Event<> EventCoinCollect;
+    Event<CoinType> EventCoinSpawn;
+    Event<CoinType> EventCoinCollect;
     Event<> EventExperienceSpawn;
     Event<> EventExperienceCollect;
 
@@ -43,6 +43,9 @@ public:
 
     /// Replaces every listener of `EventOnComplete`.
     FlyingCoinsController& OnComplete(Action callback);
+
+    /// Takes the icons of that kind out of the air. They raise no further event.
+    void Recall(CoinType type);
 
     void Show() override {}
     void Hide() override {}
