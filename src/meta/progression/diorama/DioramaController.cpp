@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "game/save/SaveSystem.h"
+#include "levels/LevelContainer.h"
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -40,6 +41,7 @@ void DioramaController::Show() {
     _defaultSkyboxColor = Camera::Main()->backgroundColor;
     _defaultFogColor = Lighting::Current().fogColor;
     _hasShown = true;
+    if (LevelContainer* level = LevelContainer::Instance()) level->Hide();
     LoadSavedDiorama();
 
     const bool isUnfinished = _reservedCoins > 0;
@@ -66,6 +68,7 @@ void DioramaController::Hide() {
     Container().Hide();
     Camera::Main()->backgroundColor = _defaultSkyboxColor;
     Lighting::Current().fogColor = _defaultFogColor;
+    if (LevelContainer* level = LevelContainer::Instance()) level->Show();
 
     Saved().leadboardPlace += std::exchange(_reservedLeadboardPositions, 0);
     The<SaveSystem>().Save();

@@ -74,10 +74,10 @@ private:
     bool _isUpgrading = false;
     bool _isBuildingSwitchActive = false;
     bool _isNavBarLocked = false;
-    int _reservedCoins = 0;               // that the building needs beyond those already spent
-    int _iconsWaiting = 0;                // launched, and not yet paid for
-    int _iconsFlying = 0;                 // paid for, and not yet arrived
-    int _reservedLeadboardPositions = 0;  // earned in this visit, and not yet shown
+    int _reservedCoins = 0;                           // that the building needs beyond those already spent
+    int _iconsWaiting = 0;                            // launched, and not yet paid for
+    int _iconsFlying = 0;                             // paid for, and not yet arrived
+    int _reservedLeadboardPositions = 0;              // earned in this visit, and not yet shown
     std::deque<LeadboardRequest> _leadboardRequests;  // the first is on show
     Color _defaultSkyboxColor;
     Color _defaultFogColor;

@@ -165,7 +165,10 @@ void DioramaController::ServeLeadboardRequest() {
     LockNavBar(true);
     View().ShowProgressBar(false);
     const int places = std::exchange(_reservedLeadboardPositions, 0);
-    The<LeadboardController>().SetRange(places, places).OnNext({this, &DioramaController::FinishLeadboardRequest}).Show();
+    The<LeadboardController>()
+        .SetRange(places, places)
+        .OnNext({this, &DioramaController::FinishLeadboardRequest})
+        .Show();
 }
 
 void DioramaController::FinishLeadboardRequest() {

@@ -63,7 +63,9 @@ void LeadboardController::BeginClimb(int fromPlace) {
     LeadboardList& list = *View().list;
     list.currentRow->SetPlayer(player.name, player.flag, true);
     list.currentRow->SetRank(EntryCount - fromPlace);
-    list.UpdateContent().ToPlace(fromPlace, toPlace).OnCompleteAnimation({this, [this] { View().ShowNextButton(true); }});
+    list.UpdateContent().ToPlace(fromPlace, toPlace).OnCompleteAnimation({this, [this] {
+                                                                              View().ShowNextButton(true);
+                                                                          }});
 }
 
 LeadboardList::Row LeadboardController::RowAt(int index) const {

@@ -119,8 +119,9 @@ void LeadboardList::Climb() {
     _scrollTime.reset();
     currentRow->ShowUpIndicator(false);
     currentRow->ShowDownIndicator(false);
-    _tweenCurrentScale =
-        DoScale(*currentRow, Vec3(1), UIFadeSeconds).SetEase(Ease::OutBack).OnComplete({this, &LeadboardList::EndClimb});
+    _tweenCurrentScale = DoScale(*currentRow, Vec3(1), UIFadeSeconds)
+                             .SetEase(Ease::OutBack)
+                             .OnComplete({this, &LeadboardList::EndClimb});
 }
 
 /// The list's own row takes over from the raised one.
@@ -135,7 +136,8 @@ void LeadboardList::UpdateRows() {
     if (!OnRequestData) return;
     const float windowBottom = TopBound() - _scrollY;
     const int first = std::max(FloorToInt((windowBottom - padding) / rowHeight), 0);
-    const int last = std::min(CeilToInt((windowBottom + container->Height() + padding) / rowHeight) - 2, Quantity() - 1);
+    const int last =
+        std::min(CeilToInt((windowBottom + container->Height() + padding) / rowHeight) - 2, Quantity() - 1);
     ReleaseRowsOutside(first, last);
     for (int index = first; index <= last; ++index) {
         const auto showsIt = [&](const LeadboardRow* row) { return row->Active() && row->Index() == index; };

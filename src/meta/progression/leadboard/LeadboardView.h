@@ -6,7 +6,18 @@
 namespace Brackwater {
 
 enum class LanguageFlag {
-    English, Russian, Spanish, German, French, Turkish, Portuguese, ChineseSimp, Japanese, Korean, Indonesian, Arabic
+    English,
+    Russian,
+    Spanish,
+    German,
+    French,
+    Turkish,
+    Portuguese,
+    ChineseSimp,
+    Japanese,
+    Korean,
+    Indonesian,
+    Arabic
 };
 DESCRIBE_ENUM(LanguageFlag, English, Russian, Spanish, German, French, Turkish, Portuguese, ChineseSimp, Japanese,
               Korean, Indonesian, Arabic)
