@@ -1,6 +1,7 @@
 #include "battle/units/UnitsSystem.h"
 
 #include "battle/units/brain/UnitBrain.h"
+#include "battle/units/spawning/SquadSpawner.h"
 #include "battle/units/squads/UnitsSquad.h"
 #include "battle/units/targeting/UnitAttack.h"
 #include "engine/assets/Resources.h"
@@ -57,6 +58,18 @@ std::vector<Ref<Unit>> UnitsSystem::GetStationaryUnits() const {
         if (unit.IsStationary()) stationary.push_back(&unit);
     });
     return stationary;
+}
+
+SquadSpawner* UnitsSystem::GetNearestSpawner(Vec3 point) const {
+    SquadSpawner* nearest = nullptr;
+    const auto consider = [&](SquadSpawner* spawner) {
+        if (!spawner) return;
+        if (!nearest || SqrDistance(spawner->Position(), point) < SqrDistance(nearest->Position(), point)) {
+            nearest = spawner;
+        }
+    };
+    std::ranges::for_each(_squadSpawners, consider);
+    return nearest;
 }
 
 // Joining, leaving and dying
@@ -193,7 +206,10 @@ void UnitsSystem::ReviveUnits(int count) {
 }
 
 void UnitsSystem::RebuildPlayerSquad() {
-    const UnitsSquad* prefab = Resources::Load<UnitsSquad>(DefaultSquad);
+    const auto hasSquad = [](const SquadSpawner* spawner) { return spawner && spawner->squadPrefab; };
+    const auto first = std::ranges::find_if(_squadSpawners, hasSquad);
+    const UnitsSquad* prefab =
+        first != _squadSpawners.end() ? (*first)->squadPrefab.Get() : Resources::Load<UnitsSquad>(DefaultSquad);
     if (!prefab || PlayerUnits().empty()) return;
 
     Unit& leader = *PlayerUnits().front();

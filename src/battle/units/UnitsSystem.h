@@ -54,6 +54,9 @@ public:
     void ClearSpawners() { _squadSpawners.clear(); }
     void ClearSpawnerContainers() { _spawnersContainers.clear(); }
 
+    /// The earlier wins a tie. Null when there is none.
+    SquadSpawner* GetNearestSpawner(Vec3 point) const;
+
     void EnableAggro();
     void DisableAggro();
     void ResetAllTargets();

@@ -2,8 +2,6 @@
 
 #include "battle/cards/CardTypes.h"
 #include "battle/units/UnitsTypes.h"
-#include "battle/units/cameras/CameraInfo.h"
-#include "battle/units/cameras/CameraService.h"
 #include "framework/FrameworkTypes.h"
 #include "game/ads/AdWrapper.h"
 #include "game/analytics/StatsWrapper.h"
@@ -28,7 +26,6 @@ void RegisterGameTypes() {
     RegisterTypes<AdWrapper, AdSettings, StatsWrapper, StatsSettings>();
     RegisterUITypes();
     RegisterUnitsTypes();
-    RegisterTypes<CameraService, CameraInfo, CameraFollowTarget>();
     RegisterCardTypes();
     RegisterDioramaTypes();
     RegisterLevelTypes();

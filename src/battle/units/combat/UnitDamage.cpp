@@ -3,7 +3,10 @@
 #include "battle/units/Unit.h"
 #include "battle/units/appearance/Particles.h"
 #include "battle/units/appearance/UnitAnimator.h"
+#include "battle/units/effects/UnitEffects.h"
+#include "battle/units/effects/UnitEffectsFactory.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "game/catalogue/EntitiesRegistry.h"
 
@@ -41,6 +44,13 @@ void UnitDamage::Strike(IDamageable& target, const Component& sender) {
     if (multiplier == ImmuneMultiplier) return;
 
     target.TakeDamage(multiplier * damage, &sender);
+    auto* targetEffects = _effects.empty() ? nullptr : target.AsComponent().GetComponent<UnitEffects>();
+    if (!targetEffects) return;
+    for (const WeaponUnitEffect& weapon : _effects) {
+        if (Random::Value() > weapon.probability) continue;
+        UnitEffectsFactory::CreateOrUpdateEffect(weapon.effect, weapon.effectDurationMultiplier,
+                                                 multiplier * weapon.effectPowerMultiplier, *targetEffects, _unit);
+    }
 }
 
 void UnitDamage::StrikeBystanders(const IDamageable& target) {

@@ -1,5 +1,6 @@
 #include "battle/units/spawning/UnitsFactory.h"
 
+#include "battle/units/hazards/Trap.h"
 #include "battle/units/spawning/NewEntityCheck.h"
 #include "battle/units/squads/UnitCell.h"
 #include "battle/units/squads/UnitsSquad.h"
@@ -37,6 +38,12 @@ Unit* UnitsFactory::CreateUnit(const Unit& original, const UnitPlacement& placem
     unit->UpdateBaseStats();
     if (placement.checkEntity) CheckFirstSight(*unit);
     return unit;
+}
+
+Trap& UnitsFactory::CreateTrap(const Trap& prefab, Vec3 position, Quat rotation, bool showSpawnEffect) {
+    Trap& trap = Instantiate(prefab, position, rotation, &GetObject());
+    if (showSpawnEffect) trap.ShowSpawnEffect();
+    return trap;
 }
 
 }  // namespace Brackwater

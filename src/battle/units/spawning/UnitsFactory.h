@@ -7,6 +7,8 @@
 
 namespace Brackwater {
 
+class Trap;
+
 /// Where a new unit goes, and how it is shown.
 struct UnitPlacement {
     /// What is not given comes from the free cell that the unit takes, or else from the template.
@@ -27,6 +29,8 @@ public:
     ///
     ///     factory.CreateUnit(*bear, {.position = point, .squad = squad, .showBuff = true});
     Unit* CreateUnit(const Unit& original, const UnitPlacement& placement = {});
+
+    Trap& CreateTrap(const Trap& prefab, Vec3 position, Quat rotation, bool showSpawnEffect);
 
     DESCRIBE(UnitsFactory, Component)
 };

@@ -1,0 +1,107 @@
+#include "battle/units/spawning/SquadSpawner.h"
+
+#include "battle/units/UnitsSystem.h"
+#include "battle/units/combat/Health.h"
+#include "battle/units/spawning/SpawnerRandomizer.h"
+#include "battle/units/spawning/UnitsFactory.h"
+#include "battle/units/squads/UnitsSquad.h"
+#include "engine/core/Instantiate.h"
+#include "framework/core/RookEngine.h"
+#include "framework/log/A.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/save/SaveSystem.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr float CardSeconds = 0.1f;
+constexpr double GrowthPerCardLevel = 0.1;
+constexpr int LevelsPerLevelUp = 10;
+constexpr float BossLevelUp = 10;
+
+void ScaleWithPlayerLevel(Unit& unit) {
+    unit.UseLevelMultiply(float(std::max(Saved().displayLevelIndex / LevelsPerLevelUp, 1)));
+    if (unit.IsBoss()) unit.UseLevelMultiply(BossLevelUp);
+}
+
+void DropTheFallen(std::vector<Ref<Unit>>& units) {
+    std::erase_if(units, [](const Unit* unit) { return !unit || unit->IsDead() || unit->GetObject().IsDoomed(); });
+}
+
+void ApplyBaseRules(const CardUpgradeRules& rules, Unit& unit) {
+    const ModifyBase multipliers{rules.attackSpeedMultiplier, rules.moveSpeedMultiplier, rules.healthMultiplier,
+                                 rules.damageMultiplier};
+    multipliers.ModifyUnit(unit, 0);
+}
+
+const CardUpgradeRules* GetCardUpgrade(Ref<UnifiedCard> card) {
+    const EntityData* entity = static_cast<const Component*>(card.GetHandle().Get())->GetComponent<EntityData>();
+    return entity ? Catalogue().FindUpgradeRules(entity->UniversalKey()) : nullptr;
+}
+
+}  // namespace
+
+void ModifyBase::ModifyUnit(Unit& unit, int level) const {
+    const auto growth = float(1 + GrowthPerCardLevel * level);
+    unit.MultiplySpeed(MoveSpeedMultiplier * growth);
+    unit.MultiplyAttackSpeed(AttackSpeedMultiplier * growth);
+    unit.MultiplyHealth(HealthMultiplier * growth);
+    unit.MultiplyDamage(DamageMultiplier * growth);
+    unit.UnitHealth().SetCurrentHealth(unit.MaxHP() * growth);
+}
+
+void SquadSpawner::OnCreate() {
+    UseRandomSpawner();
+    The<UnitsSystem>().RegisterSpawner(this);
+}
+
+void SquadSpawner::UseRandomSpawner() {
+    if (!RandomSpawner) return;
+    RandomSpawner->SetRandom(CardsToUse);
+    if (Unit* drawn = RandomSpawner->PickRandomUnit()) unitPrefab = drawn;
+    squadSizeOverride = RandomSpawner->CurrentQuantity;
+}
+
+void SquadSpawner::SpawnSquad() {
+    UnitsFactory* factory = UnitsFactory::Instance();
+    if (!squadPrefab || !unitPrefab || !factory) {
+        return A::Error("It needs a squad, a unit and the level's factory.", "[SquadSpawner]", &GetObject());
+    }
+
+    _spawned = true;
+    _spawnedSquad = &Instantiate(*squadPrefab, Position(), GetObject().Rotation(), &factory->GetObject());
+    const int size = squadSizeOverride == -1 ? _spawnedSquad->MaxSize() : squadSizeOverride;
+    std::vector<Ref<Unit>> units;
+    for (int i = 0; i < size; ++i) {
+        Unit* unit = factory->CreateUnit(*unitPrefab, {.squad = _spawnedSquad});
+        if (!unit) break;
+        units.emplace_back(unit);
+        unit->ApplyUpgrades();
+        if (LevelUp > 0) ScaleWithPlayerLevel(*unit);
+    }
+    RecheckMod();
+    StartRoutine(UseUpgrade(std::move(units)));
+}
+
+void SquadSpawner::RecheckMod() {
+    for (float* multiplier : {&Modificators.AttackSpeedMultiplier, &Modificators.MoveSpeedMultiplier,
+                              &Modificators.HealthMultiplier, &Modificators.DamageMultiplier}) {
+        if (*multiplier == 0) *multiplier = 1;
+    }
+}
+
+Routine SquadSpawner::UseUpgrade(std::vector<Ref<Unit>> units) {
+    co_await Seconds(CardSeconds);
+    for (const Ref<UnifiedCard>& card : std::vector(CardsToUse)) {
+        if (!card) continue;
+        DropTheFallen(units);
+        if (const CardUpgradeRules* rules = GetCardUpgrade(card)) {
+            for (Unit* unit : units) ApplyBaseRules(*rules, *unit);
+        }
+        co_await Seconds(CardSeconds);
+    }
+    DropTheFallen(units);
+    for (Unit* unit : units) Modificators.ModifyUnit(*unit, cardLevel);
+}
+
+}  // namespace Brackwater
