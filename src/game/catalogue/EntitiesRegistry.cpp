@@ -1,5 +1,6 @@
 #include "game/catalogue/EntitiesRegistry.h"
 
+#include "battle/cards/Card.h"
 #include "engine/core/Log.h"
 #include "engine/host/StoredSettings.h"
 #include "framework/log/A.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr std::string_view Tag = "[EntitiesRegistry]";
 constexpr float FirstCardThreshold = 0.4999f;
-
-const Component* AsComponent(Ref<Card> card) {
-    return static_cast<const Component*>(card.GetHandle().Get());
-}
 
 /// Of two entries with one key, the first stays.
 template <class T, class KeyOf>
@@ -127,12 +124,11 @@ void EntitiesRegistry::CheckCard(Ref<Card> card, std::string_view from) {
     constexpr std::string_view CurrentKinds[] = {
         "ReplaceUnitCard",   "EquipArmorCard", "EquipMeleeWeaponCard", "EquipRangedWeaponCard", "SpawnerCard",
         "GenericMergedCard", "EffectCard"};
-    const Component* component = AsComponent(card);
-    if (!component) return;
-    for (const TypeInfo* type = &component->GetType(); type; type = type->base) {
+    if (!card) return;
+    for (const TypeInfo* type = &card->GetType(); type; type = type->base) {
         if (std::ranges::count(CurrentKinds, type->name) > 0) return;
     }
-    Log::Info("!!!!!!!!!!!   OLD CARD from {}: {}", from, component->GetObject().Name());
+    Log::Info("!!!!!!!!!!!   OLD CARD from {}: {}", from, card->GetObject().Name());
 }
 
 const EntitiesRegistry& Catalogue() {
@@ -140,8 +136,7 @@ const EntitiesRegistry& Catalogue() {
 }
 
 const std::string& UniversalKeyOf(Ref<Card> card) {
-    const EntityData* entity = card ? AsComponent(card)->GetComponent<EntityData>() : nullptr;
-    return (entity ? entity->universalKey : Symbol()).Text();
+    return card && card->entityData ? card->UniversalKey() : Symbol().Text();
 }
 
 }  // namespace Brackwater

@@ -1,5 +1,6 @@
 #include "game/catalogue/EntitiesRegistry.h"
 
+#include "battle/cards/Card.h"
 #include "game/ServicesTest.h"
 #include "game/remote/RemoteConfigsLoader.h"
 
@@ -20,12 +21,13 @@ class EntitiesRegistryTest : public ServicesTest {
 protected:
     EntitiesRegistryTest() { Launch(); }
 
-    /// The catalogue reads no more of a card than the entity data beside it.
+    /// Switched off, and so as inert as a template.
     static Ref<Card> MakeCard(std::string_view key) {
         EntityData& entity = MakeEntity(key);
-        Ref<Card> card;
-        card.Bind(entity, &entity);
-        return card;
+        entity.GetObject().SetActive(false);
+        Card& card = entity.GetObject().AddComponent<Card>();
+        card.entityData = &entity;
+        return &card;
     }
 
     static EntitiesRegistryData& Data() { return const_cast<EntitiesRegistryData&>(Catalogue().CurrentData()); }
