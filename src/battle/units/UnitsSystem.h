@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/OrderedRefs.h"
+#include "framework/core/OrderedSet.h"
 #include "battle/units/Unit.h"
 #include "battle/units/targeting/TargetIndex.h"
 #include "framework/core/Systems.h"

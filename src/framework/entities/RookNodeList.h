@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <tuple>
 
 #include "framework/core/ChangeQueue.h"
+#include "framework/core/OrderedSet.h"
 #include "framework/entities/RookEntity.h"
 
 namespace Rookery::inline Core {
@@ -46,19 +46,19 @@ public:
     Event<T&> EventNodeAdded;
     Event<T&> EventNodeRemoved;
 
-    int Count() const { return static_cast<int>(_nodes.size()); }
-    T& operator[](int index) const { return *_nodes[index]; }
+    int Count() const { return _nodes.Count(); }
+    T& operator[](int index) const { return *_nodes.Items()[index]; }
 
     void Add(Node node) {
         if (_changes.Defer(PendingChange::Add, node)) return;
         EventNodeAdded(*node);
-        _nodes.push_back(std::move(node));
+        _nodes.Add(node);
     }
 
     void Remove(Node node) {
-        if (_changes.Defer(PendingChange::Remove, node) || std::ranges::find(_nodes, node) == _nodes.end()) return;
+        if (_changes.Defer(PendingChange::Remove, node) || !_nodes.Contains(node)) return;
         EventNodeRemoved(*node);
-        std::erase(_nodes, node);
+        _nodes.Remove(node);
     }
 
     /// While locked, additions and removals are queued.
@@ -69,7 +69,7 @@ public:
     bool IsLocked() const { return _changes.IsLocked(); }
 
 private:
-    std::vector<Node> _nodes;
+    OrderedSet<Node> _nodes;
     ChangeQueue<Node> _changes;
 };
 

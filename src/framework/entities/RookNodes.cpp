@@ -18,7 +18,7 @@ public:
         if (entity.IsAddedToEngine()) return;  // A listener has added it meanwhile.
         entity.EventComponentAdded.Add(this, &Population::ComponentAddedHandler);
         entity.EventComponentRemoved.Add(this, &Population::ComponentRemovedHandler);
-        _entities.emplace_back(&entity);
+        _entities.Add(&entity);
         entity.OnAddedToEngine();
     }
 
@@ -27,13 +27,13 @@ public:
         TellFamilies([&](IFamily& family) { family.EntityRemoved(entity); });
         entity.EventComponentAdded.Remove(this);
         entity.EventComponentRemoved.Remove(this);
-        std::erase(_entities, &entity);
+        _entities.Remove(&entity);
         entity.OnRemovedFromEngine();
     }
 
     void Add(IFamily& family) {
         _families.emplace_back(&family);
-        for (RookEntity* entity : _entities) {
+        for (RookEntity* entity : _entities.Items()) {
             if (entity) family.EntityAdded(*entity);
         }
     }
@@ -56,7 +56,7 @@ private:
     }
 
     std::vector<Ref<IFamily>> _families;
-    std::vector<Ref<RookEntity>> _entities;
+    OrderedRefs<RookEntity> _entities;
 };
 
 Object* FindHierarchy(std::string_view name) {

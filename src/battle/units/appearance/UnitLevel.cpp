@@ -19,6 +19,7 @@ HealthLevelController& Badges() {
 
 void UnitLevel::OnCreate() {
     _unit = GetComponent<Unit>();
+    if (origin) _badgeOffset = GetObject().ToLocal(origin->Position());
     GetComponent<UnitDamage>()->OnDamageChanged.Add(this, &UnitLevel::UpdateLevel);
     _unit->UnitHealth().OnHealthChanged.Add(this, &UnitLevel::UpdateLevel);
     _unit->UnitHealth().OnMaxHealthChanged.Add(this, &UnitLevel::UpdateMaxLevel);

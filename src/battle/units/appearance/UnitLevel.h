@@ -29,12 +29,13 @@ public:
 private:
     void RequestBadge();
     void SetMaxLevel(int level);
-    Vec3 BadgePosition() const { return origin ? origin->Position() : Position(); }
+    Vec3 BadgePosition() const { return GetObject().ToWorld(_badgeOffset); }
 
     Ref<Object> origin;
     bool showLevel = true;
 
     Ref<Unit> _unit;
+    Vec3 _badgeOffset{0};  // of `origin`; noted once, so that no frame works out the poses of all that lies between
     int _healthLevelIndex = -1;
     int _currentLevel = 0;
     int _maxLevel = 0;  // the level that counts as a full fill

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/units/IDamageable.h"
-#include "battle/units/OrderedRefs.h"
+#include "framework/core/OrderedSet.h"
 #include "battle/units/formations/SquadFormationKind.h"
 
 namespace Brackwater {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/units/IDamageable.h"
-#include "battle/units/OrderedRefs.h"
+#include "framework/core/OrderedSet.h"
 #include "battle/units/targeting/PointTree.h"
 
 namespace Brackwater {
