@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/OrderedSet.h"
 #include "battle/units/Unit.h"
 #include "battle/units/targeting/TargetIndex.h"
+#include "framework/core/OrderedSet.h"
 #include "framework/core/Systems.h"
 #include "framework/delayed/RookDelayed.h"
 #include "framework/entities/RookNodeList.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/units/IDamageable.h"
-#include "framework/core/OrderedSet.h"
 #include "battle/units/formations/SquadFormationKind.h"
+#include "framework/core/OrderedSet.h"
 
 namespace Brackwater {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "battle/units/IDamageable.h"
-#include "framework/core/OrderedSet.h"
 #include "battle/units/targeting/PointTree.h"
+#include "framework/core/OrderedSet.h"
 
 namespace Brackwater {
 
