@@ -14,8 +14,8 @@ protected:
 };
 
 TEST_F(FlyingCoinsTest, EachKindRaisesItsOwnEventsOncePerIcon) {
-    Coins().EventCoinSpawn.Add(Note("c"));
-    Coins().EventCoinCollect.Add(Note("C"));
+    Coins().EventCoinSpawn.Add(&Coins(), Note("c"));
+    Coins().EventCoinCollect.Add(&Coins(), Note("C"));
     Coins().EventExperienceSpawn.Add(Note("x"));
     Coins().EventExperienceCollect.Add(Note("X"));
     for (const Enumerator& kind : Enumerators<CoinType>()) {
@@ -26,7 +26,7 @@ TEST_F(FlyingCoinsTest, EachKindRaisesItsOwnEventsOncePerIcon) {
 }
 
 TEST_F(FlyingCoinsTest, ALaterBatchReplacesTheCountAndTheCallback) {
-    Coins().EventCoinCollect.Add(Note("C"));
+    Coins().EventCoinCollect.Add(&Coins(), Note("C"));
     Spawn(CoinType::Coin, 3).OnComplete(Note("first"));
     Spawn(CoinType::Coin, 2).OnComplete(Note("!"));
     driver.Wait(2);

@@ -1,6 +1,7 @@
 #include "battle/units/cameras/CameraService.h"
 
 #include "battle/units/cameras/CameraInfo.h"
+#include "battle/units/cameras/PlayerCameraMover.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "support/GameTest.h"
@@ -82,6 +83,27 @@ TEST_F(CameraServiceTest, ARuleFollowsTheTargetsThatRemain) {
     driver.Step();
     EXPECT_FALSE(Service().GetCamera(CameraType::Fight)->follow);
     EXPECT_FALSE(Service().GetObject().Find("CamVirtualTarget"));
+}
+
+TEST_F(CameraServiceTest, AHeldDragKeepsTurningTheGroupCameraUntilItIsReset) {
+    auto& mover = At({}).AddComponent<PlayerCameraMover>();
+    const auto angles = [] { return ToEuler(Service().GetCamera(CameraType::Group)->GetObject().Rotation()); };
+    const Vec3 start = angles();
+    driver.Press({400, 1100});
+    driver.Move({415, 1100});
+    driver.Step(10);
+    EXPECT_LT(Distance(angles(), start), 0.01f);
+
+    mover.SetRotationEnabled(true);
+    driver.Step(10);
+    driver.Release();
+    driver.Step(10);
+    EXPECT_NEAR(angles().y, 15 * 8 * 10 / 60.0f, 2.1f);
+    EXPECT_NEAR(angles().x, start.x, 0.01f);
+
+    mover.ResetCamera();
+    driver.Step(2);
+    EXPECT_LT(Distance(angles(), start), 0.01f);
 }
 
 }  // namespace
