@@ -1,6 +1,7 @@
 #include "levels/LevelContainer.h"
 
 #include "battle/units/cameras/CameraInfo.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {
@@ -27,6 +28,7 @@ void LevelContainer::OnBecameInstance() {
 // Not at creation: a generated level has no stages until its parts are created too.
 void LevelContainer::Start() {
     if (levelDifficultyOverride < 0) levelDifficultyOverride = DifficultyOf(StagesCount());
+    The<LobbyController>().SetDifficulty(levelDifficultyOverride);
 }
 
 int LevelContainer::StagesCount() const {

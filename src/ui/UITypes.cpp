@@ -13,6 +13,8 @@
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthViews.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
+#include "ui/shell/lobby/LobbyView.h"
+#include "ui/shell/navbar/NavBarView.h"
 #include "ui/shell/newcard/NewCardView.h"
 #include "ui/shell/nointernet/Connectivity.h"
 #include "ui/shell/nointernet/NoInternetView.h"
@@ -28,6 +30,7 @@ void RegisterUITypes() {
     RegisterTypes<UIElement, UIButtonTrigger, RewardedButton, PreloaderView, SimpleGrid, AutoRotation, AutoScale>();
     RegisterTypes<ResizeScreenHandler, ScreenHelper, ScreenView, PopupView>();
     RegisterTypes<TransitionView, PopupNotifyView, NewCardView>();
+    RegisterTypes<LobbyView, LevelProgressView, LevelProgressIndicator, NavBarView, NavBarButton, OfferCarousel>();
     RegisterTypes<FlyingCoinsView, FlyingCoin, FlyingLabelsView, FlyingLabel>();
     RegisterTypes<HealthBarView, HealthBarItem, HealthLevelView, HealthLevelItem>();
     RegisterTypes<SettingsView, SettingsToggle, BuildVersion, RateUsView, StarButton>();

@@ -7,6 +7,7 @@
 #include "engine/host/StoredSettings.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/input/UICamera.h"
+#include "framework/delayed/RookDelayed.h"
 #include "game/analytics/StatsWrapper.h"
 #include "game/inventory/Inventory.h"
 #include "game/remote/RemoteConfigsLoader.h"
@@ -19,12 +20,14 @@
 #include "levels/loading/LevelManager.h"
 #include "publisher/Services.h"
 #include "ui/kit/screen/ResizeScreenHandler.h"
+#include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/transition/TransitionController.h"
 
 namespace Brackwater {
 namespace {
 
 constexpr int FramesPerSecond = 60;
+constexpr float LobbyDelay = 0.25f;
 constexpr std::string_view SessionKey = "gameSession";
 
 /// Registers the first `T` on or below the object.
@@ -123,6 +126,7 @@ void Game::FirstStart() {
 
 void Game::LevelLoadedHandler() {
     The<TransitionController>().Hide();
+    RookDelayed::Call(this, LobbyDelay, [] { The<NavBarController>().OpenLobby(); });
     StatsWrapper::Track(TrackId::GameStarted);
     Publisher::Sdk().NotifyGameInteractable();
 }

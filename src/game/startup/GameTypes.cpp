@@ -13,7 +13,9 @@
 #include "game/startup/Game.h"
 #include "game/utils/Trigger.h"
 #include "levels/LevelTypes.h"
+#include "levels/screens/BattleScreenTypes.h"
 #include "meta/progression/diorama/DioramaTypes.h"
+#include "meta/progression/offers/NavBarOfferContainer.h"
 #include "ui/UITypes.h"
 
 namespace Brackwater {
@@ -29,6 +31,8 @@ void RegisterGameTypes() {
     RegisterCardTypes();
     RegisterDioramaTypes();
     RegisterLevelTypes();
+    RegisterBattleScreenTypes();
+    RegisterTypes<OfferPack, NavBarOfferContainer>();
 }
 
 }  // namespace Brackwater

@@ -1,12 +1,15 @@
 #include "game/startup/Screens.h"
 
 #include "game/scenarios/Menu.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
+#include "ui/shell/lobby/LobbyController.h"
+#include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/newcard/NewCardController.h"
 #include "ui/shell/nointernet/NoInternetController.h"
 #include "ui/shell/settings/SettingsController.h"
@@ -25,6 +28,7 @@ void CreateScreens(Menu& menu) {
     menu.Create<PopupNotifyController>();
 
     // The battle and its end
+    menu.Create<InGameController>();
     menu.Create<HealthLevelController>();
 
     // Popups, the tutorial and the collection
@@ -40,6 +44,8 @@ void CreateScreens(Menu& menu) {
     menu.Create<DioramaController>();
 
     // The lobby, the store, and the bar that switches between them
+    menu.Create<LobbyController>();
+    menu.Create<NavBarController>();
 }
 
 }  // namespace Brackwater

@@ -4,6 +4,7 @@
 #include "framework/core/RookEngine.h"
 #include "framework/delayed/RookDelayed.h"
 #include "framework/extensions/ListExtension.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 
@@ -13,7 +14,8 @@ void AvailablePickerCards::Start() {
 
 void AvailablePickerCards::Activate() {
     if (std::exchange(_isActive, true) || !_isEnabled) return;
-    if (!activateOnStart) SpawnCards();
+    if (!activateOnStart) return SpawnCards();
+    The<LobbyController>().OnGameStarted.Add(this, &AvailablePickerCards::SpawnCards);
 }
 
 void AvailablePickerCards::SpawnCards() {

@@ -7,6 +7,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {
@@ -22,6 +23,7 @@ std::vector<Ref<Card>> Copies(Ref<Card> card, int count) {
 
 void CardsSpawner::Start() {
     if (!_isEnabled) return;
+    The<LobbyController>().OnGameStarted.Add(this, &CardsSpawner::TryShowCardsPicker);
     SpawnNextDeck();
 }
 

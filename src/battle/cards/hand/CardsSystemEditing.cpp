@@ -6,6 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "ui/shell/navbar/NavBarController.h"
 
 namespace Brackwater {
 namespace {
@@ -43,7 +44,8 @@ void CardsSystem::ReplaceCardWithExisting(Card& oldCard, Card& newCard) {
     CardRail& rail = *oldCard.GetCardRail();
     *place = &newCard;
     Adopt(newCard, rail);
-    FlyIn(newCard, rail.CardWorldPosition(), {});
+    The<NavBarController>().SetInteractibleState(false);
+    FlyIn(newCard, rail.CardWorldPosition(), [] { The<NavBarController>().SetInteractibleState(true); });
 
     Forget(oldCard);
     Object& old = oldCard.GetObject();

@@ -5,6 +5,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/UpgradeData.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
@@ -22,6 +23,7 @@ void EnemyReward::GetReward() {
                                              FlyingLabelsController::ValueMode::Replace);
     Saved().coins = static_cast<int>(std::min<int64_t>(int64_t{Saved().coins} + _reward, INT32_MAX));
     Saved().coinsEarned += _reward;
+    The<InGameController>().SetCash(float(Saved().coins));
 }
 
 }  // namespace Brackwater

@@ -4,10 +4,17 @@
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
+#include "engine/text/Localization.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "ui/kit/screen/UISpace.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
 namespace Brackwater {
 namespace {
+
+constexpr int CoinRewardIcons = 25;
 
 enum class Means { Coins, FreeUse, Ticket, Video, NoTicket, NoVideo };
 
@@ -26,7 +33,13 @@ void Refuse(Payment::Setting setting, Means means) {
         ShowToast(Localization::Translate("popupNotify_advNotReady"), isBattle ? ToastPlace::Middle : ToastPlace::Low);
     } else if (isBattle) {
         ShowToast(Localization::Translate("popup_notEnoughTickets"));
+    } else {
+        The<NavBarController>().SwitchInterface(NavBarTarget::Shop);
     }
+}
+
+void ShowSavedCoins() {
+    The<InGameController>().SetCash(float(Saved().coins));
 }
 
 void ShowVideo(const Payment& payment) {
@@ -74,16 +87,21 @@ int Payment::CoinReward() {
 void Payment::SpendCoins(int coins) {
     Saved().coins -= coins;
     The<SaveSystem>().Save();
+    ShowSavedCoins();
 }
 
 void Payment::SpendTicket() {
     --Saved().tickets;
     The<SaveSystem>().Save();
+    The<InGameController>().SetTickets(float(Saved().tickets));
 }
 
-void Payment::GrantCoinReward([[maybe_unused]] const Object* source) {
+void Payment::GrantCoinReward(const Object* source) {
     Saved().coins += Remote().RVCoinsReward.RewardValue;
     The<SaveSystem>().Save();
+    const Vec3 from = source ? UIPositionOf(*source) : Vec3(0);
+    const Vec3 to = The<InGameController>().GetCashBarPosition();
+    The<FlyingCoinsController>().SpawnCoins(CoinType::Coin, CoinRewardIcons, from, to).OnComplete(&ShowSavedCoins);
 }
 
 }  // namespace Brackwater

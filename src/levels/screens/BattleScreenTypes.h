@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/Namespaces.h"
+
+namespace Brackwater {
+
+void RegisterBattleScreenTypes();
+
+}  // namespace Brackwater

@@ -1,0 +1,78 @@
+#include "levels/screens/ingame/InGameController.h"
+
+#include "battle/cards/aiming/PredictionSystem.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "framework/delayed/RookDelayed.h"
+#include "game/ads/AdBreaks.h"
+#include "game/save/SaveSystem.h"
+#include "levels/screens/LevelChange.h"
+#include "ui/kit/screen/UISpace.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "ui/shell/navbar/NavBarController.h"
+
+namespace Brackwater {
+namespace {
+
+const Vec3 FlightTargetOffset{30, 0, 0};
+constexpr float LobbyDelay = 0.7f;
+
+}  // namespace
+
+void InGameController::OnAdded() {
+    View().buttonsBar->EventRestart.Add(this, &InGameController::RestartHandler);
+}
+
+void InGameController::SetTickets(float value) {
+    View().ticketsBar->CountTo(value);
+    ShowTicketsBar(value > 0);
+}
+
+InGameController& InGameController::SetValue(CashBar& bar, int value) {
+    bar.SetValue(value);
+    return *this;
+}
+
+InGameController& InGameController::ShowBar(CashBar& bar, bool isVisible) {
+    bar.Show(isVisible);
+    return *this;
+}
+
+Vec3 InGameController::TargetOf(const CashBar& bar) {
+    return UIPositionOf(bar.GetObject()) + FlightTargetOffset;
+}
+
+InGameController& InGameController::SetupGemCurrencyRemote(bool hasGems) {
+    const InGameView& view = View();
+    Vec3 position = view.cashBar->GetObject().LocalPosition();
+    auto slot = view.CurrencyBarOffsets.begin();
+    for (CashBar* bar : {view.cashBar, view.gemsBar, view.dioramaCashBar, view.ticketsBar}) {
+        if (slot == view.CurrencyBarOffsets.end()) break;
+        if (bar == view.gemsBar && !hasGems) continue;
+        position.y = *slot++;
+        bar->GetObject().SetLocalPosition(position);
+    }
+    return *this;
+}
+
+InGameController& InGameController::ShowRestartButton(bool isVisible) {
+    isVisible ? View().buttonsBar->Show() : View().buttonsBar->Hide();
+    return *this;
+}
+
+void InGameController::RestartHandler() {
+    AfterInterstitial(HaveAdsBegun(Saved().displayLevelIndex), InterPlace::LevelFail, {this, &InGameController::RestartLevel});
+}
+
+void InGameController::RestartLevel() {
+    ClearBattle();
+    LevelChange::Reload(GetGame(), {this, [this] { RookDelayed::Call(this, LobbyDelay, [] { The<NavBarController>().OpenLobby(); }); }});
+}
+
+void InGameController::ClearBattle() {
+    ShowRestartButton(false);
+    The<PredictionSystem>().SetEnabled(false);
+    The<CardsSystem>().HideCardPicker().Reset();
+    The<HealthLevelController>().Hide();
+}
+
+}  // namespace Brackwater

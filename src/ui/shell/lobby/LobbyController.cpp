@@ -1,0 +1,155 @@
+#include "ui/shell/lobby/LobbyController.h"
+
+#include "battle/cards/dealing/CardsSpawner.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/cameras/CameraService.h"
+#include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "game/ads/AdBreaks.h"
+#include "game/ads/AdWrapper.h"
+#include "game/analytics/StatsWrapper.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "game/startup/Game.h"
+#include "levels/LevelContainer.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "publisher/Services.h"
+#include "ui/debug/CheatPanelController.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
+#include "ui/shell/navbar/NavBarController.h"
+#include "ui/shell/settings/SettingsController.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr int CheatPanelTaps = 10;
+constexpr double CheatPanelTapSeconds = 5;
+const Vec3 HandTipPoint{0, 0, 3};
+
+void ShowCurrencyBars() {
+    const SaveBox& saved = Saved();
+    const bool hasGems = Remote().GemCurrency.IsEnabled;
+    auto& inGame = The<InGameController>();
+    inGame.SetCashValue(saved.coins).SetGemsValue(saved.gems).SetDioramaCoinsValue(saved.dioramaCoins);
+    inGame.ShowCashBar(true).ShowGemsBar(hasGems).ShowDioramaCashBar(true).SetTicketsValue(saved.tickets);
+    inGame.SetupGemCurrencyRemote(hasGems).ShowRestartButton(false).Show();
+}
+
+/// Once the collection is open, it is for the player to fill the hand's empty slots.
+bool IsHandIncomplete(const LevelContainer& level) {
+    return Saved().displayLevelIndex >= CollectionUnlockLevelIndex("[CardsSystem]") && level.cardsSpawner &&
+           The<CardsSystem>().GetCardsCountWithoutUnknowns() < level.cardsSpawner->totalCardsCount;
+}
+
+void MoveHandIntoPlay() {
+    auto& hand = The<CardsSystem>();
+    hand.UpdateDeckGamePosition().ChangePosition(DeckPositionKind::Game).ChangeCardsRailsKind(CardsRailsKind::Circle);
+    hand.ReplaceRandomCardsWithRandom().SetAllCardsInteractible(true);
+}
+
+void ShowBattleScreens() {
+    The<HealthLevelController>().Show();
+    The<InGameController>().ShowRestartButton(true);
+}
+
+void ReportStart() {
+    const int level = Saved().displayLevelIndex;
+    StatsWrapper::Track(TrackId::LevelStart, "level", level);
+    Publisher::Sdk().GetAnalytics().NotifyGameStarted(std::to_string(level));
+}
+
+}  // namespace
+
+void LobbyController::OnAdded() {
+    Hook(View().EventSettings, this, &LobbyController::SettingsHandler);
+    Hook(View().EventStartGame, this, &LobbyController::StartGameHandler);
+    Hook(View().EventCheat, this, &LobbyController::CheatPanelHandler);
+}
+
+void LobbyController::Show() {
+    if (IsShown()) return;
+    SetCurrentLevel(Saved().displayLevelIndex);
+    UpdateLevelProgress();
+    ShowCurrencyBars();
+
+    auto& hand = The<CardsSystem>();
+    hand.ChangePosition(DeckPositionKind::Lobby).ChangeCardsRailsKind(CardsRailsKind::Line);
+    hand.SetAllCardsInteractible(false).ShowImmediately();
+
+    GetGame().GetCameraService().SwitchCamera(CameraType::Lobby, /*instantly=*/true);
+    ScreenController::Show();
+}
+
+void LobbyController::Hide() {
+    if (!IsShown()) return;
+    ScreenController::Hide();
+}
+
+void LobbyController::UpdateLevelProgress() {
+    View().levelProgress->SetActiveIndicator((std::max(Saved().displayLevelIndex, 0) - 1) % IndicatorsCount);
+}
+
+LobbyController& LobbyController::SetProgressLocationFrom(std::string spriteName) {
+    View().levelProgress->sprLocationFrom->SetSpriteName(std::move(spriteName));
+    return *this;
+}
+
+LobbyController& LobbyController::SetProgressLocationTo(std::string spriteName) {
+    View().levelProgress->sprLocationTo->SetSpriteName(std::move(spriteName));
+    return *this;
+}
+
+LobbyController& LobbyController::SetDifficulty(int difficulty) {
+    View().lblDifficulty->SetTerm(fmt::format("difficulty_{}", difficulty < 0 ? 1 : difficulty));
+    return *this;
+}
+
+LobbyController& LobbyController::SetGameStartButtonInteractable(bool isInteractable) {
+    View().btnStart->SetTouchable(isInteractable);
+    View().btnStart->SetDisabled(!isInteractable);
+    return *this;
+}
+
+LobbyController& LobbyController::SetSettingsButtonInteractable(bool isInteractable) {
+    View().btnSettings->SetTouchable(isInteractable);
+    return *this;
+}
+
+void LobbyController::StartGameHandler() {
+    const LevelContainer* level = LevelContainer::Instance();
+    if (!level) return;
+    auto& navBar = The<NavBarController>();
+    if (IsHandIncomplete(*level)) {
+        The<FlyingLabelsController>().SpawnLabel(Localization::Translate("lobby_getMoreCards"), HandTipPoint, LabelKind::Tip);
+        navBar.ShakeIcon(NavBarTarget::Cards);
+        return;
+    }
+
+    if (HaveAdsBegun(Saved().displayLevelIndex)) AdWrapper::Banner().Show();
+    navBar.Hide();
+    MoveHandIntoPlay();
+    ShowBattleScreens();
+    GetGame().GetCameraService().SwitchCamera(CameraType::Gameplay);
+    ReportStart();
+    Hide();
+    OnGameStarted();
+}
+
+void LobbyController::SettingsHandler() {
+    Hide();
+    The<CardsSystem>().HideImmediately();
+    The<NavBarController>().Hide();
+    The<SettingsController>().OnNext([] { The<NavBarController>().OpenLobby(); }).Show();
+}
+
+void LobbyController::CheatPanelHandler() {
+    if (Time::Now() > _cheatPanelTapTimestamp) {
+        _cheatPanelTapsCount = 0;
+        _cheatPanelTapTimestamp = Time::Now() + CheatPanelTapSeconds;
+    }
+    if (++_cheatPanelTapsCount >= CheatPanelTaps) The<CheatPanelController>().Show();
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/kit/pattern/ScreenView.h"
+#include "ui/shell/lobby/LevelProgressView.h"
+
+namespace Brackwater {
+
+/// The two bars that frame the field between levels: the level's plate above, the fight button below.
+class LobbyView : public ScreenView {
+public:
+    Event<> EventSettings;
+    Event<> EventStartGame;  // at the press, not the release
+    Event<> EventCheat;
+
+    Ref<LevelProgressView> levelProgress;
+    Ref<UILabel> lblLevel;
+    Ref<UILabel> lblDifficulty;
+    Ref<UIButtonTrigger> btnSettings;
+    Ref<UIButtonTrigger> btnStart;
+    Ref<UIButtonTrigger> btnCheat;
+
+    int CurrentLevel() const { return _currentLevel; }
+    void SetCurrentLevel(int level);
+
+    /// The fight button is dead until its bar has arrived.
+    void Show() override;
+    void Hide() override;
+
+    void OnCreate() override;
+
+    DESCRIBE(LobbyView, ScreenView, FIELDS(levelProgress, lblLevel, lblDifficulty, btnSettings, btnStart, btnCheat), PROPERTIES(CurrentLevel))
+
+private:
+    int _currentLevel = 0;
+    TweenSlot _tweenTop;
+    TweenSlot _tweenBottom;
+    TweenSlot _tweenAlpha;
+};
+
+}  // namespace Brackwater

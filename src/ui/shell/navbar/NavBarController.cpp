@@ -1,0 +1,129 @@
+#include "ui/shell/navbar/NavBarController.h"
+
+#include "engine/core/Time.h"
+#include "game/ads/AdBreaks.h"
+#include "game/ads/AdWrapper.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "ui/shell/lobby/LobbyController.h"
+
+namespace Brackwater {
+namespace {
+
+using enum NavBarTarget;
+
+constexpr int ShortestBannerSeconds = 3;
+constexpr int DefaultBannerSeconds = 5;
+
+}  // namespace
+
+void NavBarController::OnAdded() {
+    Hook(View().OnNavBarButtonClick, this, &NavBarController::TabHandler);
+    OfferCarousel& banner = View().Banner();
+    Hook(banner.nextBannerButton->EventClick, this, &NavBarController::NextBanner);
+    Hook(banner.prevBannerButton->EventClick, this, &NavBarController::PrevBanner);
+    Show();
+}
+
+void NavBarController::Show() {
+    const int level = Saved().displayLevelIndex;
+    if (HaveAdsBegun(level)) AdWrapper::Banner().Hide();
+    SetActiveState(Missions, Remote().MissionAndRewardsConfig.UseMissions);
+    RecalculateWidth();
+
+    const int unlockLevel = CollectionUnlockLevelIndex("[NavBarController]");
+    for (NavBarTarget tab : {Cards, Shop}) SetLockedState(tab, level < unlockLevel, unlockLevel);
+    UpdateToDoStates();
+    ScreenController::Show();
+
+    if (!Remote().OffersAB.useOffers) SetBannerVisible(false);
+    if (View().Banner().HasAvailableOffers()) NextBanner();
+}
+
+NavBarController& NavBarController::SwitchInterface(NavBarTarget target, bool initializeButtons) {
+    const double now = Time::UnscaledNow();
+    if (_lastSwitchTime && now < *_lastSwitchTime + View().SwitchInterfaceCooldown()) return *this;
+    _lastSwitchTime = now;
+    if (target >= Missions && target <= Shop) ShowScreensOf(target);
+    if (initializeButtons) InitializeButtons(target);
+    return *this;
+}
+
+// All that the tab does not show is hidden before anything is shown.
+void NavBarController::ShowScreensOf(NavBarTarget target) {
+    const bool showsLobby = target == Lobby || target == Missions;
+    const bool showsHand = showsLobby || target == Cards;
+
+    if (!showsHand) The<CardsSystem>().HideImmediately();
+    if (!showsLobby) The<LobbyController>().Hide();
+
+    if (showsHand) The<CardsSystem>().ShowImmediately();
+    if (showsLobby) The<LobbyController>().Show();
+    if (target == Cards) {
+        SetToDoState(Cards, false);
+        Saved().hasNewCards = false;
+        The<SaveSystem>().Save();
+    }
+    SetBannerVisible(target == Lobby);
+}
+
+NavBarController& NavBarController::SetInteractibleState(bool isInteractible) {
+    View().SetInteractibleState(isInteractible);
+    return *this;
+}
+
+NavBarController& NavBarController::SetTutorialState(NavBarTarget target, bool isPointedAt) {
+    return Tell(target, &NavBarButton::SetTutorialState, isPointedAt);
+}
+
+NavBarController& NavBarController::SetToDoState(NavBarTarget target, bool hasToDo) {
+    return Tell(target, &NavBarButton::SetToDoState, hasToDo);
+}
+
+NavBarController& NavBarController::SetActiveState(NavBarTarget target, bool isActive) {
+    return Tell(target, &NavBarButton::SetActiveState, isActive);
+}
+
+NavBarController& NavBarController::SetLockedState(NavBarTarget target, bool isLocked, int unlockLevel) {
+    return Tell(target, &NavBarButton::SetLockedState, isLocked, unlockLevel);
+}
+
+NavBarController& NavBarController::ShakeIcon(NavBarTarget target) {
+    return Tell(target, &NavBarButton::ShakeIcon);
+}
+
+void NavBarController::UpdateToDoStates() {
+    SetToDoState(Cards, Saved().hasNewCards);
+}
+
+void NavBarController::SetBannerVisible(bool isVisible) {
+    if (isVisible == _bannerIsVisible) return;
+    _bannerIsVisible = isVisible && View().Banner().HasAvailableOffers();
+    View().Banner().SetActive(_bannerIsVisible);
+}
+
+void NavBarController::NextBanner() {
+    View().Banner().NextOffer();
+    RepeatLater(&NavBarController::NextBanner);
+}
+
+void NavBarController::PrevBanner() {
+    View().Banner().PreviousOffer();
+    RepeatLater(&NavBarController::PrevBanner);
+}
+
+// The routine is the view's, so that it stops when the bar is hidden.
+void NavBarController::RepeatLater(BannerStep step) {
+    _autoAdvance.Stop();
+    _autoAdvance = View().StartRoutine(WaitAndStep(step));
+}
+
+Routine NavBarController::WaitAndStep(BannerStep step) {
+    const int seconds = Remote().OffersAB.secondsToShowNextBanner;
+    co_await Seconds(float(seconds < ShortestBannerSeconds ? DefaultBannerSeconds : seconds));
+    (this->*step)();
+}
+
+}  // namespace Brackwater
