@@ -7,6 +7,7 @@
 #include "game/utils/ObjectFactory.h"
 #include "levels/loading/LevelManager.h"
 #include "levels/locations/LocationsSettings.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {
@@ -23,7 +24,13 @@ void LocationLoader::Start() {
 }
 
 void LocationLoader::UpdateLocation() {
-    if (const LocationData* here = LocationAhead(0)) LoadLocation(*here);
+    auto& lobby = The<LobbyController>();
+    if (const LocationData* here = LocationAhead(0)) {
+        lobby.SetProgressLocationFrom(here->locationSpritePath);
+        LoadLocation(*here);
+    }
+    if (const LocationData* next = LocationAhead(LobbyController::IndicatorsCount))
+        lobby.SetProgressLocationTo(next->locationSpritePath);
 }
 
 void LocationLoader::LoadLocation(const LocationData& location) {

@@ -19,10 +19,11 @@ void LoadBehindCover(Game& game, float delay, void (*load)(LevelManager&), Actio
     if (LevelContainer* level = LevelContainer::Instance()) level->Abandon();
     auto& cover = The<TransitionController>();
     const Action uncover{&cover, [&cover, loaded] {
-        cover.Hide();
-        loaded();
-    }};
-    cover.OnShowComplete({&game, [&game, load, uncover] { load(game.GetLevelManager().OnLoaded(uncover)); }}).Show(delay);
+                             cover.Hide();
+                             loaded();
+                         }};
+    cover.OnShowComplete({&game, [&game, load, uncover] { load(game.GetLevelManager().OnLoaded(uncover)); }})
+        .Show(delay);
 }
 
 void LoadSavedIndex(LevelManager& levels) {
@@ -49,7 +50,8 @@ void LoadSaved(Game& game, Action loaded) {
 }
 
 void Reload(Game& game, Action loaded) {
-    LoadBehindCover(game, ReloadCoverDelay, [](LevelManager& levels) { levels.Restart(); }, std::move(loaded));
+    LoadBehindCover(
+        game, ReloadCoverDelay, [](LevelManager& levels) { levels.Restart(); }, std::move(loaded));
 }
 
 }  // namespace Brackwater::LevelChange

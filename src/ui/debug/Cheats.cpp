@@ -6,6 +6,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "ui/shell/transition/TransitionController.h"
 
 namespace Brackwater::Cheats {
@@ -39,10 +40,12 @@ std::vector<Ref<Card>> DrawCards() {
 
 void AddCoins(int amount) {
     AddTo(Saved().coins, amount);
+    The<InGameController>().SetCashValue(Saved().coins);
 }
 
 void AddDioramaCoins(int amount) {
     AddTo(Saved().dioramaCoins, amount);
+    The<InGameController>().SetDioramaCoinsValue(Saved().dioramaCoins);
 }
 
 std::string GrantRandomCards() {

@@ -60,12 +60,15 @@ InGameController& InGameController::ShowRestartButton(bool isVisible) {
 }
 
 void InGameController::RestartHandler() {
-    AfterInterstitial(HaveAdsBegun(Saved().displayLevelIndex), InterPlace::LevelFail, {this, &InGameController::RestartLevel});
+    AfterInterstitial(HaveAdsBegun(Saved().displayLevelIndex), InterPlace::LevelFail,
+                      {this, &InGameController::RestartLevel});
 }
 
 void InGameController::RestartLevel() {
     ClearBattle();
-    LevelChange::Reload(GetGame(), {this, [this] { RookDelayed::Call(this, LobbyDelay, [] { The<NavBarController>().OpenLobby(); }); }});
+    LevelChange::Reload(
+        GetGame(),
+        {this, [this] { RookDelayed::Call(this, LobbyDelay, [] { The<NavBarController>().OpenLobby(); }); }});
 }
 
 void InGameController::ClearBattle() {

@@ -23,7 +23,9 @@ public:
     InGameController& SetCashValue(int value) { return SetValue(*View().cashBar, value); }
     InGameController& SetGemsValue(int value) { return SetValue(*View().gemsBar, value); }
     InGameController& SetDioramaCoinsValue(int value) { return SetValue(*View().dioramaCashBar, value); }
-    InGameController& SetTicketsValue(int value) { return SetValue(*View().ticketsBar, value).ShowTicketsBar(value > 0); }
+    InGameController& SetTicketsValue(int value) {
+        return SetValue(*View().ticketsBar, value).ShowTicketsBar(value > 0);
+    }
 
     InGameController& ShowCashBar(bool isVisible) { return ShowBar(*View().cashBar, isVisible); }
     InGameController& ShowGemsBar(bool isVisible) { return ShowBar(*View().gemsBar, isVisible); }

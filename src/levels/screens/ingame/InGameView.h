@@ -18,7 +18,9 @@ public:
     Ref<Object> cameraRotationTutorPoint;
     std::vector<float> CurrencyBarOffsets;  // the heights of the bars' slots, from the top
 
-    DESCRIBE(InGameView, ScreenView, FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, cameraRotationTutorPoint, CurrencyBarOffsets))
+    DESCRIBE(InGameView, ScreenView,
+             FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, cameraRotationTutorPoint,
+                    CurrencyBarOffsets))
 };
 
 }  // namespace Brackwater

@@ -28,7 +28,9 @@ public:
     int boosters = 0;
     std::vector<CardPiecesOffer> cardPieces;
 
-    DESCRIBE(OfferPack, Asset, FIELDS(productId, timerKey, offerDuration, unlockLevel, coins, dioramaCoins, tickets, boosters, cardPieces))
+    DESCRIBE(OfferPack, Asset,
+             FIELDS(productId, timerKey, offerDuration, unlockLevel, coins, dioramaCoins, tickets, boosters,
+                    cardPieces))
 };
 
 }  // namespace Brackwater

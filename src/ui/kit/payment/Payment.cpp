@@ -4,7 +4,6 @@
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
-#include "engine/text/Localization.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"

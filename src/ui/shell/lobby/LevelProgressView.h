@@ -21,7 +21,8 @@ public:
     LevelIndicatorState State() const { return _state; }
     void SetState(LevelIndicatorState state);
 
-    DESCRIBE(LevelProgressIndicator, UIElement, FIELDS(closedColor, activeColor, completedColor, sprIndicator), PROPERTIES(State))
+    DESCRIBE(LevelProgressIndicator, UIElement, FIELDS(closedColor, activeColor, completedColor, sprIndicator),
+             PROPERTIES(State))
 
 private:
     LevelIndicatorState _state = LevelIndicatorState::Closed;

@@ -122,7 +122,8 @@ void LobbyController::StartGameHandler() {
     if (!level) return;
     auto& navBar = The<NavBarController>();
     if (IsHandIncomplete(*level)) {
-        The<FlyingLabelsController>().SpawnLabel(Localization::Translate("lobby_getMoreCards"), HandTipPoint, LabelKind::Tip);
+        The<FlyingLabelsController>().SpawnLabel(Localization::Translate("lobby_getMoreCards"), HandTipPoint,
+                                                 LabelKind::Tip);
         navBar.ShakeIcon(NavBarTarget::Cards);
         return;
     }

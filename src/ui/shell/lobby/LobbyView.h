@@ -28,7 +28,8 @@ public:
 
     void OnCreate() override;
 
-    DESCRIBE(LobbyView, ScreenView, FIELDS(levelProgress, lblLevel, lblDifficulty, btnSettings, btnStart, btnCheat), PROPERTIES(CurrentLevel))
+    DESCRIBE(LobbyView, ScreenView, FIELDS(levelProgress, lblLevel, lblDifficulty, btnSettings, btnStart, btnCheat),
+             PROPERTIES(CurrentLevel))
 
 private:
     int _currentLevel = 0;

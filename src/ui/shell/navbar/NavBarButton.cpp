@@ -30,7 +30,8 @@ void NavBarButton::SetState(bool isSelected) {
 
     Object& icon = _sprIcon->GetObject();
     Tween::CompleteAll(_sprIcon);
-    Tween::LocalMoveY(_sprIcon, icon, isSelected ? _iconActiveOffset : _iconInactiveOffset, SelectSeconds).SetEase(Ease::OutBack);
+    Tween::LocalMoveY(_sprIcon, icon, isSelected ? _iconActiveOffset : _iconInactiveOffset, SelectSeconds)
+        .SetEase(Ease::OutBack);
     Tween::Scale(_sprIcon, icon, Vec3(isSelected ? _iconActiveScale : _iconInactiveScale), SelectSeconds);
 }
 
@@ -49,7 +50,8 @@ void NavBarButton::ClickHandler() {
     if (!_isLocked) return OnNavBarButtonClick(_target);
     Rattle(*_sprLock);
     if (_unlockLevel < 0) return;
-    The<FlyingLabelsController>().SpawnLabel(NumberedText("navBar_level", _unlockLevel), LockedTipPoint, LabelKind::Tip);
+    The<FlyingLabelsController>().SpawnLabel(NumberedText("navBar_level", _unlockLevel), LockedTipPoint,
+                                             LabelKind::Tip);
 }
 
 void NavBarButton::Rattle(UISprite& sprite) {

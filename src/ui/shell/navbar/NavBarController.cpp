@@ -1,12 +1,12 @@
 #include "ui/shell/navbar/NavBarController.h"
 
+#include "battle/cards/hand/CardsSystem.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdBreaks.h"
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
-#include "battle/cards/hand/CardsSystem.h"
 #include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {

@@ -30,7 +30,8 @@ public:
     void UpdateVisual() override;
     void OnCreate() override;
 
-    DESCRIBE(NavBarView, ScreenView, FIELDS(_navBarButtons, _grid, _container, _widthSafeZone, _switchInterfaceCooldown, _banner))
+    DESCRIBE(NavBarView, ScreenView,
+             FIELDS(_navBarButtons, _grid, _container, _widthSafeZone, _switchInterfaceCooldown, _banner))
 
 private:
     std::vector<Ref<NavBarButton>> _navBarButtons;

@@ -47,7 +47,8 @@ void OfferCarousel::SwitchOffer(std::string_view productId, int side) {
     const auto isWanted = [&](const auto& slot) { return slot && slot->GetOfferPack().productId == productId; };
     if (isWanted(_currentOffer)) return;
     const auto found = std::find_if(_offers.rbegin(), _offers.rend(), isWanted);
-    if (found == _offers.rend()) return A::Error(fmt::format("[NavBar] Can't find offer for product id: {}", productId));
+    if (found == _offers.rend())
+        return A::Error(fmt::format("[NavBar] Can't find offer for product id: {}", productId));
 
     // The slot that is still leaving may be the one to come back.
     _tweenOut.Complete();
@@ -55,14 +56,21 @@ void OfferCarousel::SwitchOffer(std::string_view productId, int side) {
     SetTouchable(false);
 
     const Vec3 start{float(side) * (*found)->Width(), 0, 0};
-    if (_currentOffer) _tweenOut = DoPosition(_currentOffer->Widget(), -start, SlideSeconds).SetEase(Ease::InOutCirc).OnComplete([old = _currentOffer] { old->GetObject().SetActive(false); });
+    if (_currentOffer)
+        _tweenOut = DoPosition(_currentOffer->Widget(), -start, SlideSeconds)
+                        .SetEase(Ease::InOutCirc)
+                        .OnComplete([old = _currentOffer] { old->GetObject().SetActive(false); });
     _currentOffer = *found;
     _currentOffer->GetObject().SetActive(true);
-    _tweenIn = DoPosition(_currentOffer->Widget(), start, Vec3(0), SlideSeconds).SetEase(Ease::InOutCirc).OnComplete([this] { SetTouchable(true); });
+    _tweenIn =
+        DoPosition(_currentOffer->Widget(), start, Vec3(0), SlideSeconds).SetEase(Ease::InOutCirc).OnComplete([this] {
+            SetTouchable(true);
+        });
 }
 
 void OfferCarousel::SetTouchable(bool isTouchable) {
-    for (UIButtonTrigger* button : {bannerButton, prevBannerButton, nextBannerButton}) button->SetTouchable(isTouchable);
+    for (UIButtonTrigger* button : {bannerButton, prevBannerButton, nextBannerButton})
+        button->SetTouchable(isTouchable);
 }
 
 }  // namespace Brackwater

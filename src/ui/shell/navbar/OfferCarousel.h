@@ -30,7 +30,8 @@ public:
     /// It comes in from the right for a side of 1, from the left for -1. No taps are taken meanwhile.
     void SwitchOffer(std::string_view productId, int side);
 
-    DESCRIBE(OfferCarousel, UIElement, FIELDS(bannerButton, prevBannerButton, nextBannerButton, _offers), PROPERTIES(_currentOffer))
+    DESCRIBE(OfferCarousel, UIElement, FIELDS(bannerButton, prevBannerButton, nextBannerButton, _offers),
+             PROPERTIES(_currentOffer))
 
 private:
     void Step(int side);
