@@ -23,8 +23,8 @@ protected:
 
     void Launch() {
         driver.Launch();
+        ASSERT_TRUE(driver.Until([] { return UnitsFactory::Instance() != nullptr; }));
         driver.Step(10);
-        Scenes::Load("Battle/Field");
     }
 
     /// For a test that must first change the save or the remote values.
