@@ -33,4 +33,9 @@ protected:
     virtual ~IDamageable() = default;
 };
 
+/// A mark that a template may carry; nothing looks for it.
+class Damageable : public Component {
+    DESCRIBE(Damageable, Component)
+};
+
 }  // namespace Brackwater

@@ -48,7 +48,7 @@ public:
 
     EntityData* GetEntityData() const override { return _entityData; }
     Owner GetOwner() const override { return owner; }
-    void SetOwner(Owner newOwner);
+    void SetOwner(Owner newOwner);  // for `UnitsSystem::ChangeUnitOwner`, which also moves it between the lists
     UnitType GetUnitType() const override { return _unitType; }
     UnitKind GetUnitKind() const { return unitKind; }
     void SetUnitKind(UnitKind kind) { unitKind = kind; }

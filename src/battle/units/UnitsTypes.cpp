@@ -41,7 +41,7 @@ namespace Brackwater {
 
 void RegisterUnitsTypes() {
     RegisterTypes<Unit, UnitsSystem, UnitBrain, UnitAttack, UnitsAttackMatrix, UnitItem, UnitItemsSettings>();
-    RegisterTypes<Health, UnitDamage, UnitDeath, UnitDeathSubspawner, EnemyReward>();
+    RegisterTypes<Damageable, Health, UnitDamage, UnitDeath, UnitDeathSubspawner, EnemyReward>();
     RegisterTypes<UnitAnimator, AnimInvoker, AnimatorEvent, UnitLevel, SkinnedMeshMaterialInstance, UnitHighlight,
                   UnitHitEffect, UnitBuffEffect, UnitArmorSwitcher>();
     RegisterTypes<UnitElementalBuff, UnitForceFieldBuff, UnitWeaponBuff, UnitFreezeDebuff>();
