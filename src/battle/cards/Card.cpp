@@ -65,7 +65,7 @@ bool Card::HasUpgrades() const {
 }
 
 void Card::AddToReplacedUnitsList(const Unit& oldUnit, Unit& newUnit) {
-    if (oldUnit.GetOwner() == Owner::None) return;
+    if (oldUnit.GetOwner() == Owner::None || GetObject().IsTemplate()) return;
     auto& replaced = oldUnit.GetOwner() == Owner::Player ? _replacedPlayerUnits : _replacedEnemyUnits;
     if (std::find(replaced.begin(), replaced.end(), &newUnit) == replaced.end()) replaced.emplace_back(&newUnit);
 }

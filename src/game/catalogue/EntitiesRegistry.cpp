@@ -1,6 +1,8 @@
 #include "game/catalogue/EntitiesRegistry.h"
 
 #include "battle/cards/Card.h"
+#include "battle/cards/unified/IngameMergeRule.h"
+#include "battle/units/Unit.h"
 #include "engine/core/Log.h"
 #include "engine/host/StoredSettings.h"
 #include "framework/log/A.h"
@@ -26,6 +28,10 @@ EntitiesRegistry::ByKey<T> Index(const std::vector<T>& entries, KeyOf keyOf, std
     return index;
 }
 
+const std::string& KeyOfRule(const IngameMergeRule* rule) {
+    return rule ? rule->cardUnitversalKey : Symbol().Text();
+}
+
 /// Null when the recipe does not hold that card.
 Ref<Card> PartnerIn(const MergeRecipe& recipe, Ref<Card> card) {
     if (UniversalKeyOf(recipe.first) == UniversalKeyOf(card)) return recipe.second;
@@ -43,6 +49,7 @@ void EntitiesRegistry::Reinitialize() {
     _collectionCardsRegistry = Index(data.collectionCards, keyOfEntry, "collectionCards");
     _randomCardsRegistry = Index(data.randomCards, UniversalKeyOf, "randomCards");
     _cardsUpgradesRegistry = Index(data.cardUpgrades, &CardUpgradeRules::universalKey, "cardUpgrades");
+    _ingameMergeRulesRegistry = Index(data.ingameMergeRules, KeyOfRule, "ingameMergeRules");
     _damageMatrix = DamageMatrix(data);
 
     _allCards.clear();
@@ -80,6 +87,15 @@ Ref<Card> EntitiesRegistry::GetResultFromMerge(Ref<Card> first, Ref<Card> second
     for (const MergeRecipe& recipe : MergeRecipes()) {
         const Ref<Card> partner = PartnerIn(recipe, first);
         if (partner && UniversalKeyOf(partner) == UniversalKeyOf(second)) return recipe.result;
+    }
+    return {};
+}
+
+Ref<Card> EntitiesRegistry::TryGetIngameMergeResult(const Card& card, Unit& unit) const {
+    const auto found = _ingameMergeRulesRegistry.find(card.UniversalKey());
+    if (found == _ingameMergeRulesRegistry.end()) return {};
+    for (const UnitsMatchRules& rules : found->second->matchingRules) {
+        if (rules.IsUnitMatching(unit)) return FindCard(rules.resultCardUniversalKey);
     }
     return {};
 }

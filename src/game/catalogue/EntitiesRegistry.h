@@ -50,6 +50,9 @@ public:
     /// In either order; null when no recipe joins the two.
     Ref<Card> GetResultFromMerge(Ref<Card> first, Ref<Card> second) const;
 
+    /// The card that is played on this unit in place of `card`; null when no in-battle merge rule applies.
+    Ref<Card> TryGetIngameMergeResult(const Card& card, Unit& unit) const;
+
     /// A partner of that card in some recipe; without a card, any card of any recipe.
     Ref<Card> GetRandomCardForMerge(Ref<Card> previousCard = {}) const;
 
@@ -80,6 +83,7 @@ private:
     ByKey<CardData> _collectionCardsRegistry;
     ByKey<Ref<Card>> _randomCardsRegistry;
     ByKey<CardUpgradeRules> _cardsUpgradesRegistry;
+    ByKey<Ref<IngameMergeRule>> _ingameMergeRulesRegistry;
     DamageMatrix _damageMatrix;
 };
 

@@ -11,9 +11,11 @@ namespace Brackwater {
 namespace {
 
 /// Never the unit's own squad; a larger squad is the likelier.
-UnitsSquad* DrawSquad(const Unit& unit, Owner side) {
+UnitsSquad* DrawSquad(const Unit& unit, Owner side, CharmHosts hosts) {
     std::vector<UnitsSquad*> squads;
     for (const Unit* other : The<UnitsSystem>().UnitsOf(side == Owner::Enemy ? Owner::Enemy : Owner::Player)) {
+        if (hosts == CharmHosts::Marching && (other->IsStationary() || other->GetUnitKind() == UnitKind::Cannon))
+            continue;
         UnitsSquad* squad = other->GetUnitsSquad();
         if (squad && squad != unit.GetUnitsSquad()) squads.push_back(squad);
     }
@@ -22,7 +24,7 @@ UnitsSquad* DrawSquad(const Unit& unit, Owner side) {
 
 }  // namespace
 
-void CharmUnit(Unit& unit, Owner newOwner) {
+void CharmUnit(Unit& unit, Owner newOwner, CharmHosts hosts) {
     if (unit.IsDead()) return;
 
     UnitsSystem& units = The<UnitsSystem>();
@@ -30,7 +32,7 @@ void CharmUnit(Unit& unit, Owner newOwner) {
     units.ChangeUnitOwner(unit, newOwner);
     unit.SetUnitKind(UnitKind::Charmed);
 
-    UnitsSquad* destination = DrawSquad(unit, newOwner);
+    UnitsSquad* destination = DrawSquad(unit, newOwner, hosts);
     if (unit.GetUnitsSquad() && (changesSide || destination)) unit.GetUnitsSquad()->RemoveUnit(unit);
     if (destination) destination->AddUnit(unit);
 

@@ -1,5 +1,6 @@
 #include "battle/units/spawning/SquadSpawner.h"
 
+#include "battle/cards/unified/UnifiedCard.h"
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/combat/Health.h"
 #include "battle/units/spawning/SpawnerRandomizer.h"
@@ -34,9 +35,16 @@ void ApplyBaseRules(const CardUpgradeRules& rules, Unit& unit) {
     multipliers.ModifyUnit(unit, 0);
 }
 
-const CardUpgradeRules* GetCardUpgrade(Ref<UnifiedCard> card) {
-    const EntityData* entity = static_cast<const Component*>(card.GetHandle().Get())->GetComponent<EntityData>();
-    return entity ? Catalogue().FindUpgradeRules(entity->UniversalKey()) : nullptr;
+void UseCard(UnifiedCard& card, std::vector<Ref<Unit>>& units, Vec3 point, int level) {
+    DropTheFallen(units);
+    Targets targets(units.begin(), units.end());
+    card.UseOnUnits(targets, point, level);
+    units.assign(targets.begin(), targets.end());
+    DropTheFallen(units);
+
+    if (const CardUpgradeRules* rules = Catalogue().FindUpgradeRules(card.UniversalKey())) {
+        for (Unit* unit : units) ApplyBaseRules(*rules, *unit);
+    }
 }
 
 }  // namespace
@@ -91,13 +99,11 @@ void SquadSpawner::RecheckMod() {
 }
 
 Routine SquadSpawner::UseUpgrade(std::vector<Ref<Unit>> units) {
+    const Vec3 point = Position();
     co_await Seconds(CardSeconds);
     for (const Ref<UnifiedCard>& card : std::vector(CardsToUse)) {
         if (!card) continue;
-        DropTheFallen(units);
-        if (const CardUpgradeRules* rules = GetCardUpgrade(card)) {
-            for (Unit* unit : units) ApplyBaseRules(*rules, *unit);
-        }
+        UseCard(*card, units, point, cardLevel);
         co_await Seconds(CardSeconds);
     }
     DropTheFallen(units);
