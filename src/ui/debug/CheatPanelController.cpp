@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
 #include "ui/debug/Cheats.h"
+#include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/settings/BuildVersion.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
@@ -19,6 +20,7 @@ void CheatPanelController::OnAdded() {
     Hook(View().EventAddCoins, this, [] { Cheats::AddCoins(CoinsPerTap); });
     Hook(View().EventAddDioramaCoins, this, [] { Cheats::AddDioramaCoins(DioramaCoinsPerTap); });
     Hook(View().EventGetSomeCards, this, &CheatPanelController::GetSomeCardsHandler);
+    Hook(View().EventNextLevel, this, &CheatPanelController::NextLevelHandler);
 }
 
 void CheatPanelController::Show() {
@@ -30,6 +32,11 @@ void CheatPanelController::Show() {
 void CheatPanelController::GetSomeCardsHandler() {
     const std::string granted = Cheats::GrantRandomCards();
     ShowToast(granted.empty() ? Localization::Translate("cheatPanel_noCards") : granted);
+}
+
+void CheatPanelController::NextLevelHandler() {
+    Cheats::JumpToNextLevel(GetGame(), [] { The<NavBarController>().OpenLobby(); });
+    View().SetLevel(Saved().displayLevelIndex);
 }
 
 }  // namespace Brackwater

@@ -15,6 +15,7 @@ public:
 private:
     void OnAdded() override;
     void GetSomeCardsHandler();
+    void NextLevelHandler();
 };
 
 }  // namespace Brackwater

@@ -3,11 +3,13 @@
 #include "battle/cards/Card.h"
 #include "engine/core/Random.h"
 #include "framework/log/A.h"
+#include "levels/screens/LevelChange.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
 #include "levels/screens/ingame/InGameController.h"
-#include "ui/shell/transition/TransitionController.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater::Cheats {
 namespace {
@@ -41,10 +43,12 @@ std::vector<Ref<Card>> DrawCards() {
 void AddCoins(int amount) {
     AddTo(Saved().coins, amount);
     The<InGameController>().SetCashValue(Saved().coins);
+    The<InGameController>().SetCashValue(Saved().coins);
 }
 
 void AddDioramaCoins(int amount) {
     AddTo(Saved().dioramaCoins, amount);
+    The<InGameController>().SetDioramaCoinsValue(Saved().dioramaCoins);
     The<InGameController>().SetDioramaCoinsValue(Saved().dioramaCoins);
 }
 
@@ -56,6 +60,15 @@ std::string GrantRandomCards() {
         list += fmt::format("[{}] - {}\r\n", card->entityData->UniversalKey(), copies);
     }
     return list;
+}
+
+void JumpToNextLevel(Game& game, Action onLoaded) {
+    AddTo(Saved().levelIndex, 1);
+    AddTo(Saved().displayLevelIndex, 1);
+    A::Log(fmt::format("Jump to level: {}", Saved().levelIndex), "NextLevelCommand");
+    The<InGameController>().ClearBattle();
+    The<LobbyController>().Hide();
+    LevelChange::LoadSaved(game, std::move(onLoaded));
 }
 
 }  // namespace Brackwater::Cheats

@@ -5,6 +5,10 @@
 #include "engine/core/Callback.h"
 #include "framework/Namespaces.h"
 
+namespace Brackwater {
+class Game;
+}
+
 /// What the cheat panel, the console and the developer's keys do to the game. None of it saves by itself, unless said.
 namespace Brackwater::Cheats {
 
@@ -16,6 +20,6 @@ std::string GrantRandomCards();
 
 /// Leaves the present level for the next, behind the transition cover. Past the last level it saves and loads a random
 /// one. `onLoaded` runs when the cover has begun to lift.
-void JumpToNextLevel(Action onLoaded);
+void JumpToNextLevel(Game& game, Action onLoaded);
 
 }  // namespace Brackwater::Cheats

@@ -4,6 +4,7 @@
 #include "game/startup/Game.h"
 #include "publisher/Services.h"
 #include "ui/debug/Cheats.h"
+#include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/nointernet/Connectivity.h"
 
 namespace Brackwater {
@@ -25,6 +26,11 @@ void AddMoneyCommand::Execute() {
 void AddMoneyCommand::SetMoney(int amount) {
     LogMoney(amount);
     Cheats::AddCoins(amount);
+}
+
+void NextLevelCommand::Execute() {
+    if (!_game) RookInject::Inject(this);
+    Cheats::JumpToNextLevel(*_game, [] { The<LobbyController>().Show(); });
 }
 
 void AbDebugCommand::Execute() {

@@ -19,6 +19,17 @@ public:
     DESCRIBE(AddMoneyCommand, ConsoleCommand, FIELDS(customMoney), METHODS(SetCustomMoney))
 };
 
+class NextLevelCommand : public ConsoleCommand {
+public:
+    std::string_view MenuPath() const override { return "Game/Next Level"; }
+    void Execute() override;
+
+    DESCRIBE(NextLevelCommand, ConsoleCommand, INJECT(_game))
+
+private:
+    Ref<Game> _game;
+};
+
 /// Opens the publisher's menu of test cohorts.
 class AbDebugCommand : public ConsoleCommand {
 public:

@@ -37,6 +37,7 @@ void ConsoleHelper::OnCreate() {
     if (!root || !consolePrefab) return;
     _console = &Instantiate(*consolePrefab, &root->GetObject());
     _console->AddCommand<AddMoneyCommand>();
+    _console->AddCommand<NextLevelCommand>();
     _console->AddCommand<AbDebugCommand>();
     _console->AddCommand<DetectInternetCommand>();
 }
