@@ -1,3 +1,8 @@
+#include "battle/cards/Card.h"
+#include "engine/assets/Resources.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/inventory/Inventory.h"
+#include "support/TempAssets.h"
 #include "game/save/SaveSystem.h"
 #include "support/GameTest.h"
 #include "ui/debug/CheatPanelController.h"
@@ -8,6 +13,7 @@ namespace {
 class CheatPanel : public GameTest {
 protected:
     void SetUp() override {
+        driver.host.assetFolders.push_back(assets.Folder());
         Play("launch\n until visible(LobbyView.btnStart) == true\n wait 1");
         The<CheatPanelController>().Show();
         driver.Wait(0.6);
@@ -20,6 +26,8 @@ protected:
                 expect LobbyController.IsShown == true
                 expect visible(CheatPanelView.btnClose) == true)");
     }
+
+    TempAssets assets;
 };
 
 TEST_F(CheatPanel, CoinsShowAtOnceAndWaitForTheNextSave) {
@@ -45,9 +53,21 @@ TEST_F(CheatPanel, TheJumpFromTheLastLevelSavesAndLoadsARandomOne) {
     Play(fmt::format("expect stored.levelIndex == {}\n expect stored.displayLevelIndex == 3", levels));
 }
 
-    Saved().displayLevelIndex = 1'000'000;
-    Play(R"(tap CheatPanelView.btnGetSomeCards
-            expect PopupNotifyView.description.text contains "no cards left")");
+TEST_F(CheatPanel, TheCardCheatPassesOverUnfitCardsAndStopsWhenThePoolIsEmpty) {
+    const auto card = [&](const std::string& key, bool isConsumable, int unlockLevel) {
+        assets.Write(key, fmt::format(R"({{"base": "Cards/Unknown", "EntityData": {{"universalKey": "{}"}},
+                                          "UnknownCard": {{"_isConsumable": {}, "unlockAtLevel": {}}}}})",
+                                      key, isConsumable, unlockLevel));
+        return Resources::Load<Card>(key);
+    };
+    Card* fit = card("fit", true, 1);
+    const_cast<EntitiesRegistryData&>(Catalogue().CurrentData()).collectionCards = {
+        {card("video", true, 1), true}, {card("lasting", false, 1)}, {card("old", true, 0)}, {fit}};
+
+    driver.Tap("CheatPanelView.btnGetSomeCards");
+    const int copies = Inventory::GetItems(*fit->entityData);
+    EXPECT_THAT(copies, testing::AllOf(testing::Ge(1), testing::Le(9)));
+    EXPECT_EQ(driver.Query("PopupNotifyView.description.text"), fmt::format("[fit] - {}\r\n", copies));
 }
 
 }  // namespace
