@@ -3,11 +3,10 @@
 #include "battle/cards/Card.h"
 #include "engine/core/Random.h"
 #include "framework/log/A.h"
-#include "levels/screens/LevelChange.h"
-#include "levels/screens/ingame/InGameController.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
+#include "levels/screens/LevelChange.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/shell/lobby/LobbyController.h"
 

@@ -2,9 +2,9 @@
 #include "engine/assets/Resources.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
-#include "support/TempAssets.h"
 #include "game/save/SaveSystem.h"
 #include "support/GameTest.h"
+#include "support/TempAssets.h"
 #include "ui/debug/CheatPanelController.h"
 
 namespace Brackwater {
