@@ -5,6 +5,7 @@
 #include "ui/debug/DeveloperTools.h"
 #include "ui/debug/Showcase.h"
 #include "ui/joystick/TouchStickView.h"
+#include "ui/kit/pattern/FadingView.h"
 #include "ui/kit/pattern/PopupView.h"
 #include "ui/kit/payment/RewardedButton.h"
 #include "ui/kit/screen/ScreenHelper.h"
@@ -28,7 +29,7 @@ namespace Brackwater {
 
 void RegisterUITypes() {
     RegisterTypes<UIElement, UIButtonTrigger, RewardedButton, PreloaderView, SimpleGrid, AutoRotation, AutoScale>();
-    RegisterTypes<ResizeScreenHandler, ScreenHelper, ScreenView, PopupView>();
+    RegisterTypes<ResizeScreenHandler, ScreenHelper, ScreenView, PopupView, FadingView>();
     RegisterTypes<TransitionView, PopupNotifyView, NewCardView>();
     RegisterTypes<LobbyView, LevelProgressView, LevelProgressIndicator, NavBarView, NavBarButton, OfferCarousel>();
     RegisterTypes<FlyingCoinsView, FlyingCoin, FlyingLabelsView, FlyingLabel>();

@@ -1,6 +1,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 
 #include "game/catalogue/EntitiesRegistry.h"
+#include "levels/screens/offers/BattleOffers.h"
 #include "publisher/Services.h"
 
 namespace Brackwater {
@@ -27,6 +28,12 @@ void RemoteConfigsLoader::InitializeABTest() {
     ApplyAdFrequency(AdFrequency);
 
     Fetch(ExtraCardBeforeBattle, AddUnitsBeforeBattle);
+    auto& extraCard = The<InGameRVCardController>();
+    extraCard.IsEnabled = ExtraCardBeforeBattle.EnableExtraCardBeforeBattleForRV;
+    extraCard.MinLevelToShow = ExtraCardBeforeBattle.MinLevelForShowExtraCardBeforeBattle;
+    auto& extraUnits = The<InGameRVAddUnitController>();
+    extraUnits.IsEnabled = AddUnitsBeforeBattle.EnableAddUnitsBeforeBattleForRV;
+    extraUnits.MinLevelToShow = AddUnitsBeforeBattle.MinLevelForShowAddUnitsBeforeBattle;
 
     Fetch(LevelsPresetAB, MissionAndRewardsConfig);
 

@@ -1,7 +1,13 @@
 #include "game/startup/Screens.h"
 
 #include "game/scenarios/Menu.h"
+#include "levels/screens/debriefing/DebriefingController.h"
+#include "levels/screens/gameover/GameOverController.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "levels/screens/message/ConstantMessageController.h"
+#include "levels/screens/offers/BattleOffers.h"
+#include "levels/screens/revive/ReviveController.h"
+#include "levels/screens/tutorials/TutorialController.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/debug/CheatPanelController.h"
@@ -29,15 +35,22 @@ void CreateScreens(Menu& menu) {
 
     // The battle and its end
     menu.Create<InGameController>();
+    menu.Create<DebriefingController>();
+    menu.Create<GameOverController>();
     menu.Create<HealthLevelController>();
 
     // Popups, the tutorial and the collection
     menu.Create<SettingsController>();
     menu.Create<NewCardController>();
+    menu.Create<TutorialController>();
 
     // What may interrupt a battle
+    menu.Create<InGameRVCardController>();
+    menu.Create<InGameRVAddUnitController>();
     menu.Create<NoInternetController>();
     menu.Create<CheatPanelController>();
+    menu.Create<ConstantMessageController>();
+    menu.Create<ReviveController>();
 
     // Progression
     menu.Create<LeadboardController>();

@@ -6,6 +6,7 @@
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
+#include "levels/screens/offers/BattleOffers.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
@@ -53,6 +54,7 @@ void CardsSystem::HandleCardPicked(Card& card, bool isRewarded) {
         PickCard(card);
     } else if (Saved().tickets > 0) {
         Payment::SpendTicket();
+        BattleOffers::UpdateVisuals();
         UpdatePickerMarkers();
         PickCard(card);
     } else if (!AreTicketsForced()) {

@@ -6,6 +6,10 @@
 #include "game/ads/AdBreaks.h"
 #include "game/save/SaveSystem.h"
 #include "levels/screens/LevelChange.h"
+#include "levels/screens/message/ConstantMessageController.h"
+#include "levels/screens/offers/BattleOffers.h"
+#include "levels/screens/revive/ReviveController.h"
+#include "levels/screens/tutorials/TutorialController.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/shell/navbar/NavBarController.h"
@@ -76,6 +80,10 @@ void InGameController::ClearBattle() {
     The<PredictionSystem>().SetEnabled(false);
     The<CardsSystem>().HideCardPicker().Reset();
     The<HealthLevelController>().Hide();
+    The<TutorialController>().Hide();
+    BattleOffers::Hide();
+    The<ConstantMessageController>().Hide();
+    The<ReviveController>().Hide();
 }
 
 }  // namespace Brackwater

@@ -7,7 +7,10 @@
 namespace Brackwater {
 
 void RewardedButton::ShowPaymentLook() {
-    const bool isTicket = Payment::AsksForTicket();
+    ShowPaymentLook(Payment::AsksForTicket());
+}
+
+void RewardedButton::ShowPaymentLook(bool isTicket) {
     ShowIcons(!isTicket, isTicket);
     SetLoading(!isTicket && !AdWrapper::Rewarded().IsReady());
     if (IsLoading()) AdWrapper::Rewarded().EventReady.Add(this, &RewardedButton::VideoReadyHandler);
@@ -27,6 +30,7 @@ void RewardedButton::ShowPrice(int price) {
 void RewardedButton::ShowIcons(bool video, bool ticket) {
     if (sprRV) sprRV->GetObject().SetActive(video);
     if (sprTicket) sprTicket->GetObject().SetActive(ticket);
+    if (lblFree) lblFree->GetObject().SetActive(!video && !ticket);
 }
 
 void RewardedButton::VideoReadyHandler() {

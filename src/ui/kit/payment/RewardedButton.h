@@ -10,9 +10,11 @@ class RewardedButton : public UIButtonTrigger {
 public:
     Ref<UIWidget> sprRV;
     Ref<UIWidget> sprTicket;
+    Ref<UIWidget> lblFree;  // optional; shown in place of the icons
 
     /// The ticket when one is at hand or forced; else the video, or the wait for one.
     void ShowPaymentLook();
+    void ShowPaymentLook(bool isTicket);
 
     /// Neither icon, for a free use.
     void ShowFreeLook();
@@ -20,7 +22,7 @@ public:
     /// The price as the caption; and when the coins fall short of it, the rewarded look with its payment.
     void ShowPrice(int price);
 
-    DESCRIBE(RewardedButton, UIButtonTrigger, FIELDS(sprRV, sprTicket))
+    DESCRIBE(RewardedButton, UIButtonTrigger, FIELDS(sprRV, sprTicket, lblFree))
 
 private:
     void ShowIcons(bool video, bool ticket);

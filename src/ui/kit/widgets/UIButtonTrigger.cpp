@@ -43,8 +43,8 @@ void UIButtonTrigger::SetCaption(std::string caption) {
     A::Warning(fmt::format("Button `{}` has no assigned label!", GetObject().Name()), "[ButtonTrigger]");
 }
 
-void UIButtonTrigger::Fade(bool isVisible) {
-    _tweenAlpha = isVisible ? FadeIn(*this) : FadeOut(*this);
+void UIButtonTrigger::Fade(bool isVisible, float delay) {
+    _tweenAlpha = (isVisible ? FadeIn(*this) : FadeOut(*this)).SetDelay(delay);
 }
 
 void UIButtonTrigger::SetVisible(bool isVisible) {

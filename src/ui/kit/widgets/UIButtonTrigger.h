@@ -49,7 +49,7 @@ public:
     void SetCaption(std::string caption);
 
     /// Switches the button on and fades it in, or fades it out and switches it off.
-    void Fade(bool isVisible);
+    void Fade(bool isVisible, float delay = 0);
 
     /// The same at once, ending any fade.
     void SetVisible(bool isVisible);

@@ -3,6 +3,7 @@
 #include "battle/cards/dealing/CardsSpawner.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/cameras/CameraService.h"
+#include "battle/units/cameras/PlayerCameraMover.h"
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
 #include "game/ads/AdBreaks.h"
@@ -14,6 +15,7 @@
 #include "game/startup/Game.h"
 #include "levels/LevelContainer.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "levels/screens/offers/BattleOffers.h"
 #include "publisher/Services.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/health/HealthLevelController.h"
@@ -52,6 +54,7 @@ void MoveHandIntoPlay() {
 void ShowBattleScreens() {
     The<HealthLevelController>().Show();
     The<InGameController>().ShowRestartButton(true);
+    BattleOffers::Show();
 }
 
 void ReportStart() {
@@ -132,6 +135,7 @@ void LobbyController::StartGameHandler() {
     navBar.Hide();
     MoveHandIntoPlay();
     ShowBattleScreens();
+    if (level->playerCameraMover) level->playerCameraMover->ResetCamera();
     GetGame().GetCameraService().SwitchCamera(CameraType::Gameplay);
     ReportStart();
     Hide();

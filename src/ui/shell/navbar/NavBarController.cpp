@@ -7,6 +7,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "meta/progression/diorama/DioramaController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
@@ -56,11 +57,13 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
     const bool showsLobby = target == Lobby || target == Missions;
     const bool showsHand = showsLobby || target == Cards;
 
+    if (target != NavBarTarget::Diorama) The<DioramaController>().Hide();
     if (!showsHand) The<CardsSystem>().HideImmediately();
     if (!showsLobby) The<LobbyController>().Hide();
 
     if (showsHand) The<CardsSystem>().ShowImmediately();
     if (showsLobby) The<LobbyController>().Show();
+    if (target == NavBarTarget::Diorama) The<DioramaController>().Show();
     if (target == Cards) {
         SetToDoState(Cards, false);
         Saved().hasNewCards = false;

@@ -1,0 +1,153 @@
+#include "levels/screens/debriefing/DebriefingController.h"
+
+#include "framework/delayed/RookDelayed.h"
+#include "framework/log/A.h"
+#include "game/ads/AdBreaks.h"
+#include "game/analytics/StatsWrapper.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "levels/screens/LevelChange.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "meta/progression/diorama/DioramaContainer.h"
+#include "publisher/Services.h"
+#include "ui/kit/payment/Payment.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/shell/navbar/NavBarController.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr int DefaultReward = 50;
+constexpr int Denomination = 10;  // the coins that one flying icon stands for
+constexpr int MostFlyingCoins = 200;
+constexpr float PlainCollectDelay = 0.25f;
+constexpr float RewardedCollectDelay = 0.5f;
+constexpr float LoadDelay = 0.5f;
+
+}  // namespace
+
+void DebriefingController::OnAdded() {
+    Hook(View().EventClaim, this, &DebriefingController::ClaimHandler);
+    Hook(View().EventNext, this, &DebriefingController::NextHandler);
+}
+
+void DebriefingController::Show() {
+    _wonLevel = Saved().displayLevelIndex;
+    _currentReward = std::max(Remote().DebriefingCoinsReward.RewardValue, 0);
+    if (_currentReward != DefaultReward) {
+        A::Verbose("Successfully updated debriefing reward data from remote config!", "[DebriefingController]");
+    }
+
+    const bool isAdDue = HaveAdsBegun(_wonLevel) && !Remote().AdFrequency.InterstitialAfterDebriefing;
+    AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
+}
+
+void DebriefingController::ShowInternal() {
+    _wasRewarded = false;
+    _totalReward = _currentReward;
+
+    DebriefingView& view = View();
+    view.SetRewardValue(_currentReward);
+    view.SetLevelValue(_wonLevel);
+    view.btnClaim->ShowPaymentLook();
+    view.roller->Reset();
+    view.roller->Animate(true);
+    ScreenController::Show();
+
+    StatsWrapper::Track(TrackId::LevelCompleted, "level", _wonLevel);
+    Publisher::Sdk().GetAnalytics().NotifyGameFinished(true, float(Saved().coins), std::to_string(_wonLevel));
+}
+
+void DebriefingController::Execute() {
+    RollerEnlarger& roller = *View().roller;
+    if (roller.IsAnimate()) roller.SetValue(fmt::format("+{}", roller.GetFactor() * float(_currentReward)));
+}
+
+void DebriefingController::ClaimHandler() {
+    const auto paid = [this](int cost) {
+        _wasRewarded = true;
+        if (cost == CostPaidByTicket) CollectReward();
+    };
+    Payment{.place = RewardPlace::DebriefingCoins,
+            .setting = Payment::Setting::Battle,
+            .onAccepted = {this, &DebriefingController::EndChoice},
+            .onPaid = {this, paid},
+            .onVideoClosed = {this, &DebriefingController::CollectReward}}
+        .Pay();
+}
+
+void DebriefingController::NextHandler() {
+    EndChoice();
+    CollectReward();
+}
+
+void DebriefingController::EndChoice() {
+    Execute();
+    RemoveHandlers();
+    View().HideButtons();
+    View().roller->Animate(false);
+}
+
+void DebriefingController::CollectReward() {
+    if (_wasRewarded) {
+        _totalReward = RoundToInt(View().roller->GetFactor() * float(_currentReward));
+        View().SetRewardValue(_totalReward);
+    }
+    REF::Helper::SendGetCoinsInDebriefing(_currentReward, _totalReward - _currentReward);
+
+    Saved().coins += std::min(_totalReward, std::numeric_limits<int>::max() - std::max(Saved().coins, 0));
+    LevelChange::CountAsPassed();
+    RookDelayed::Call(this, CollectDelay(), &DebriefingController::FlyCoins);
+}
+
+float DebriefingController::CollectDelay() const {
+    return _wasRewarded ? RewardedCollectDelay : PlainCollectDelay;
+}
+
+void DebriefingController::FlyCoins() {
+    auto& coins = The<FlyingCoinsController>();
+    coins.EventCoinSpawn.Add(this, &DebriefingController::CoinSpawnHandler);
+    coins.EventCoinCollect.Add(this, &DebriefingController::CoinCollectHandler);
+    const int count = std::min(View().RewardValue() / Denomination, MostFlyingCoins);
+    coins.SpawnCoins(CoinType::Coin, count, View().GetCoinsIconPosition(),
+                     The<InGameController>().GetCashBarPosition());
+    coins.OnComplete(
+        {this, [this] { RookDelayed::Call(this, CollectDelay(), &DebriefingController::CoinsArrivedHandler); }});
+}
+
+void DebriefingController::CoinSpawnHandler(CoinType type) {
+    if (type == CoinType::Coin) View().SetRewardValue(View().RewardValue() - Denomination);
+}
+
+void DebriefingController::CoinCollectHandler(CoinType type) {
+    auto& inGame = The<InGameController>();
+    if (type == CoinType::Coin) inGame.SetCash(inGame.Cash() + Denomination);
+}
+
+void DebriefingController::CoinsArrivedHandler() {
+    auto& coins = The<FlyingCoinsController>();
+    coins.EventCoinSpawn.Remove(this);
+    coins.EventCoinCollect.Remove(this);
+
+    // After the screen, interstitials begin one level later than before it.
+    const bool isAdDue =
+        Remote().AdFrequency.InterstitialAfterDebriefing && HaveAdsBegun(_wonLevel - 1) && !_wasRewarded;
+    AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::LoadNextLevel});
+}
+
+void DebriefingController::LoadNextLevel() {
+    Hide();
+    RookDelayed::Call(this, LoadDelay, [this] {
+        LevelChange::LoadSaved(GetGame(), {this, &DebriefingController::LevelLoadedHandler});
+    });
+}
+
+void DebriefingController::LevelLoadedHandler() {
+    const DioramaContainer* dioramas = DioramaContainer::Instance();
+    if (!dioramas || !dioramas->CheckHasEnoughCoins()) return The<NavBarController>().OpenLobby();
+
+    // The bar stays hidden: the diorama's own button leads on to the lobby.
+    The<NavBarController>().SwitchInterface(NavBarTarget::Diorama);
+}
+
+}  // namespace Brackwater
