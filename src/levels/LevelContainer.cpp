@@ -2,6 +2,10 @@
 
 #include "battle/units/cameras/CameraInfo.h"
 #include "ui/shell/lobby/LobbyController.h"
+#include "battle/units/cameras/PlayerCameraMover.h"
+#include "levels/flow/FightChecker.h"
+#include "levels/flow/LevelCompletion.h"
+#include "levels/stages/SubLevelsSwitcher.h"
 
 namespace Brackwater {
 namespace {
@@ -32,13 +36,25 @@ void LevelContainer::Start() {
 }
 
 int LevelContainer::StagesCount() const {
-    return 1;
+    return subLevelsSwitcher ? subLevelsSwitcher->sublevelsCount : 1;
 }
 
 void LevelContainer::Inititialize() {
     if (gameplayCamera) gameplayCamera->Initialize();
 }
 
-void LevelContainer::Abandon() {}
+void LevelContainer::ResetGroupCamera() const {
+    if (playerCameraMover) playerCameraMover->ResetCamera();
+}
+
+void LevelContainer::AllowCameraRotation(bool isAllowed) const {
+    if (playerCameraMover) playerCameraMover->SetRotationEnabled(isAllowed);
+}
+
+void LevelContainer::Abandon() {
+    if (levelCompletion) levelCompletion->Abandon();
+    if (subLevelsSwitcher) subLevelsSwitcher->Abandon();
+    if (fightChecker) fightChecker->ResetFight();
+}
 
 }  // namespace Brackwater

@@ -61,12 +61,17 @@ public:
     /// Registers the level's camera without waiting for its first frame.
     void Inititialize();
 
+    void ResetGroupCamera() const;
+
+    /// Whether a drag turns the group camera.
+    void AllowCameraRotation(bool isAllowed) const;
+
     /// The player is leaving: whatever the level was about to do is cancelled, and it is neither won nor lost any more.
     void Abandon();
 
     // For tools that put a level together (LevelContainerAuthoring.cpp)
 
-    /// Fills each link with the first such component in the loaded scenes.
+    /// Fills each link with the first such component in the level.
     void CollectInfo();
 
     /// Copies the decks, spawners and camera points of `sceneObject` into this level.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "levels/finals/LevelFinal.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Brackwater {
+
+class BaseBooster;
+class OnTriggerEnterEvent;
+
+/// The army storms the castle's towers against a countdown. The damage done decides whether it wins one, two or three
+/// boosters.
+class LevelFinalCastleTowers : public LevelFinal {
+public:
+    /// A random booster takes the place of one that is null.
+    void SetBoosters(Ref<BaseBooster> first, Ref<BaseBooster> second, Ref<BaseBooster> third);
+
+    void OnCreate() override { SetTowersActive(false); }
+
+    DESCRIBE(LevelFinalCastleTowers, LevelFinal,
+             FIELDS(_castlePassEvent, _towers, _doorExplosionFX, _levelCompletedFX, _eventLength,
+                    _secondBoosterThreshold, _thirdBoosterThreshold, _firstBooster, _secondBooster, _thirdBooster,
+                    _grantedBoostersCount),
+             PROPERTIES(_isMassacreStarted, _totalTowersHealth, _currentTowersHealth))
+
+private:
+    Routine Scenario(Action callback) override;
+    void ShowDoorExplosion() override;
+    void SetTowersActive(bool isActive);
+    float TowersHealth() const;
+    void HandleUnitEntered(Unit& unit);
+    Routine CastleMassacre();
+    Routine Withdraw();
+    void HandleTowerDamaged();
+    void GrantBoosters(Action callback) const;
+
+    Ref<OnTriggerEnterEvent> _castlePassEvent;
+    std::vector<Ref<Unit>> _towers;
+    Ref<ParticleSystem> _doorExplosionFX;
+    std::vector<Ref<ParticleSystem>> _levelCompletedFX;
+    float _eventLength = 5;
+    float _secondBoosterThreshold = 0.5f;  // the share of the towers' health that must be gone
+    float _thirdBoosterThreshold = 1;
+    Ref<BaseBooster> _firstBooster;
+    Ref<BaseBooster> _secondBooster;
+    Ref<BaseBooster> _thirdBooster;
+    int _grantedBoostersCount = 1;
+
+    std::vector<Ref<Unit>> _unitsOutsideCastle;
+    bool _isMassacreStarted = false;
+    float _totalTowersHealth = 0;
+    float _currentTowersHealth = 0;
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,22 @@
+#include "levels/flow/BattleInterface.h"
+
+#include "battle/cards/aiming/PredictionSystem.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "ui/overlays/health/HealthLevelController.h"
+
+namespace Brackwater::BattleInterface {
+
+void HideOffers() {
+    The<InGameRVCardController>().Hide();
+    The<InGameRVAddUnitController>().Hide();
+}
+
+void HideUnusedSystems() {
+    The<CardsSystem>().Reset().Hide();
+    The<PredictionSystem>().SetEnabled(false);
+    The<HealthLevelController>().Hide();
+    The<InGameController>().ShowRestartButton(false);
+    HideOffers();
+}
+
+}  // namespace Brackwater::BattleInterface

@@ -1,0 +1,188 @@
+#include "levels/flow/LevelCompletion.h"
+
+#include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/UnitsSystem.h"
+#include "battle/units/cameras/CameraService.h"
+#include "battle/units/spawning/SquadSpawner.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/inject/RookInject.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "levels/LevelContainer.h"
+#include "levels/finals/LevelFinalCastleTowers.h"
+#include "levels/flow/Army.h"
+#include "levels/flow/BattleInterface.h"
+#include "levels/locations/LocationsSettings.h"
+
+namespace Brackwater {
+namespace {
+
+/// A side's wipe-out can be reported several times over; a report this soon after another is the same one.
+constexpr double RepeatedSignalSeconds = 1;
+constexpr float FinalDelay = 0.25f;
+constexpr float ConfettiDelay = 1;
+constexpr float DebriefingDelay = 3;
+constexpr float GameOverDelay = 1;
+constexpr float ReviveDelay = 0.5f;
+constexpr int MostRevivedUnits = 999;
+const Vec3 FarEndOfField{0, 0, 999};
+
+}  // namespace
+
+void LevelCompletion::Start() {
+    RookInject::Inject(this);
+    _lastFinalTime = Time::Now();
+    const VirtualCamera* camera = _cameraService->GetCamera(CameraType::Gameplay);
+    if (confettiVFX && camera) confettiVFX->GetObject().SetParent(&camera->GetObject());
+    PlaceFinal();
+    AddHandlers();
+}
+
+void LevelCompletion::OnDestroy() {
+    The<UnitsSystem>().ClearSpawnerContainers();
+    The<UnitsSystem>().ClearSpawners();
+}
+
+void LevelCompletion::PlaceFinal() {
+    const LevelFinalsData& finals = _gameSettings->locationsSettings->levelFinalsData;
+    if (!finals.CanSpawnOnLevel(Saved().displayLevelIndex)) return;
+
+    const SquadSpawner* farthest = The<UnitsSystem>().GetNearestSpawner(FarEndOfField);
+    if (A::Assert(!farthest, "The level has no spawner to put its final behind.", "[LevelCompletion]")) return;
+    _final = finals.SpawnFinal();
+    if (!_final) return;
+    _final->GetObject().SetParent(&GetObject());
+    _final->GetObject().SetPosition({0, 0, farthest->Position().z + finals.positionOffset.z});
+}
+
+void LevelCompletion::AddHandlers() {
+    auto& units = The<UnitsSystem>();
+    units.OnEnemyUnitsDied.Add(this, &LevelCompletion::EnemyUnitsDiedHandler);
+    units.OnPlayerUnitsDied.Add(this, &LevelCompletion::PlayerUnitsDiedHandler);
+    units.OnEnemyUnitDied.Add(this, &LevelCompletion::EnemyUnitDiedHandler);
+    The<ReviveController>().OnRevive.Add(this, &LevelCompletion::ReviveHandler);
+    The<ReviveController>().OnReviveCancelled.Add(this, &LevelCompletion::LoseLevel);
+    The<LobbyController>().OnGameStarted.Add(this, &LevelCompletion::GameStartedHandler);
+}
+
+void LevelCompletion::Abandon() {
+    _isAbandoned = true;
+    _isLevelCompleted = true;
+    StopAllRoutines();
+    if (_final) _final->Abandon();
+}
+
+void LevelCompletion::ResetCompletedLevel() {
+    if (_isAbandoned) return;
+    _isLevelCompleted = false;
+    if (The<UnitsSystem>().EnemyDamageables().empty()) {
+        WinStage();
+    } else if (The<UnitsSystem>().PlayerDamageables().empty()) {
+        LoseLevel();
+    }
+}
+
+void LevelCompletion::GameStartedHandler() {
+    _playerUnitsOnStart = int(The<UnitsSystem>().PlayerUnits().size());
+}
+
+void LevelCompletion::EnemyUnitDiedHandler(const Unit& unit) {
+    if (unit.IsBoss()) _bossKilled = true;
+}
+
+// Winning
+
+void LevelCompletion::EnemyUnitsDiedHandler() {
+    if (Time::Now() - _lastFinalTime < RepeatedSignalSeconds) return;
+    _lastFinalTime = Time::Now();
+    if (!_isLevelCompleted) WinStage();
+}
+
+void LevelCompletion::WinStage() {
+    _isLevelCompleted = true;
+    The<CardsSystem>().Reset();
+    BattleInterface::HideOffers();
+    OnLevelComplete();
+
+    if (sublevelsCount > 0) {
+        The<UnitsSystem>().ForgetDiedPlayerUnits();
+        if (++_currentSublevel < sublevelsCount) return;
+    }
+    if (_final) {
+        StartRoutine(StartFinal());
+    } else {
+        CompleteLevel();
+    }
+}
+
+Routine LevelCompletion::StartFinal() {
+    co_await Seconds(FinalDelay);
+    std::vector<Ref<Unit>> stormers;
+    for (Unit* unit : Army::Survivors()) {
+        if (unit->IsStationary()) {
+            unit->Kill(true);
+        } else {
+            stormers.push_back(unit);
+        }
+    }
+    if (stormers.empty()) co_return LoseLevel();
+
+    if (auto* towers = _final->GetComponent<LevelFinalCastleTowers>()) {
+        towers->SetBoosters(_firstBooster, _secondBooster, _thirdBooster);
+    }
+    _final->PlayScenario(std::move(stormers), {this, &LevelCompletion::CompleteLevel});
+}
+
+void LevelCompletion::CompleteLevel() {
+    if (_isAbandoned) return;
+    BattleInterface::HideUnusedSystems();
+    const auto survivors = Army::Survivors();
+    for (Unit* unit : survivors) unit->Victory();
+    CollectDioramaCoins(survivors);
+    CollectBossExp(survivors);
+    StartRoutine(Celebrate());
+}
+
+Routine LevelCompletion::Celebrate() {
+    co_await Seconds(ConfettiDelay);
+    if (confettiVFX) confettiVFX->Play();
+    co_await Seconds(DebriefingDelay - ConfettiDelay);
+    AddNewcardsToInventory(false);
+    LevelContainer::Instance()->AllowCameraRotation(false);
+}
+
+// Losing
+
+void LevelCompletion::PlayerUnitsDiedHandler() {
+    if (_isLevelCompleted) return;
+    The<UnitsSystem>().ClearNullDeadPlayerUnits();
+    LoseLevel();
+}
+
+void LevelCompletion::LoseLevel() {
+    if (_isAbandoned) return;
+    _isLevelCompleted = true;
+    The<ReviveController>().Hide();
+    BattleInterface::HideUnusedSystems();
+    StartRoutine(ShowGameOver());
+}
+
+Routine LevelCompletion::ShowGameOver() {
+    co_await Seconds(GameOverDelay);
+    The<GameOverController>().Show();
+}
+
+void LevelCompletion::ReviveHandler() {
+    StartRoutine(ReviveUnits());
+    The<ReviveController>().Hide();
+}
+
+Routine LevelCompletion::ReviveUnits() {
+    co_await Seconds(ReviveDelay);
+    auto& units = The<UnitsSystem>();
+    units.ReviveUnits(std::clamp(int(units.DiedPlayerUnits().size()), 1, MostRevivedUnits));
+}
+
+}  // namespace Brackwater

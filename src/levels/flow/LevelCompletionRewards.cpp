@@ -1,0 +1,88 @@
+#include "battle/cards/Card.h"
+#include "battle/units/Unit.h"
+#include "engine/core/Log.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/inventory/Inventory.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "levels/flow/DioramaReward.h"
+#include "levels/flow/LevelCompletion.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/shell/newcard/NewCardController.h"
+
+namespace Brackwater {
+namespace {
+
+/// Of a consumable card, when it is unlocked.
+constexpr int StartingCopies = 3;
+
+const Card* CardUnlockedAt(int level) {
+    if (level <= 1) return nullptr;
+    for (const Card* card : Catalogue().AllCards()) {
+        if (card && card->unlockAtLevel == level) return card;
+    }
+    return nullptr;
+}
+
+void Grant(const Card& card) {
+    Saved().hasNewCards = true;
+    The<SaveSystem>().Save();
+    if (card.IsConsumable() && card.entityData && Inventory::GetItems(*card.entityData) <= 0) {
+        Inventory::SetItems(*card.entityData, StartingCopies);
+    }
+}
+
+}  // namespace
+
+void LevelCompletion::CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors) {
+    const BattleOutcome outcome{_playerUnitsOnStart, int(survivors.size()), _bossKilled};
+    const auto reward = DioramaReward::For(outcome, *_gameSettings->gameplaySettings, Remote().DioramaAB);
+    Saved().dioramaCoins += reward.coins;
+    The<SaveSystem>().Save();
+
+    _coinsPerIcon = reward.coinsPerIcon;
+    _coinsLeft = reward.iconsPerUnit * outcome.unitsAlive;
+    Log::Info("_coinsLeft: {}", _coinsLeft);
+    auto& inGame = The<InGameController>();
+    if (_coinsLeft == 0) return inGame.SetDioramaCoins(Saved().dioramaCoins);
+
+    auto& coins = The<FlyingCoinsController>();
+    coins.EventCoinCollect.Add(this, &LevelCompletion::CoinCollectHandler);
+    for (const Unit* unit : survivors) {
+        coins.SpawnCoinsWorld(CoinType::DioramaCoinInGame, reward.iconsPerUnit, unit->Position() + Axis::Up,
+                              inGame.GetDioramaCashBarPosition());
+    }
+}
+
+void LevelCompletion::CoinCollectHandler() {
+    auto& inGame = The<InGameController>();
+    if (--_coinsLeft > 0) return inGame.SetDioramaCoins(inGame.DioramaCoins() + _coinsPerIcon);
+
+    // The last icon also brings what did not divide evenly among the survivors.
+    inGame.SetDioramaCoins(Saved().dioramaCoins);
+    The<FlyingCoinsController>().EventCoinCollect.Remove(this);
+}
+
+void LevelCompletion::CollectBossExp(const std::vector<Ref<Unit>>& survivors) const {
+    if (!_bossKilled) return;
+    const Unit* hero = survivors.empty() ? nullptr : survivors[Random::Range(0, int(survivors.size()))].Get();
+    const Vec3 screenCenter(0);
+    The<BattlePassController>().SpawnExperience(_gameSettings->currentBattlePassSettings->ExpBossKill,
+                                                hero ? hero->Position() : screenCenter, hero != nullptr);
+}
+
+void LevelCompletion::AddNewcardsToInventory(bool silent) {
+    const Card* card = CardUnlockedAt(Saved().displayLevelIndex);
+    if (card) Grant(*card);
+    if (silent) return;
+
+    if (!card) return The<DebriefingController>().Show();
+    const auto goOn = [] {
+        The<NewCardController>().Hide();
+        The<DebriefingController>().Show();
+    };
+    The<NewCardController>().SetCard(*card).OnOk(goOn).Show();
+}
+
+}  // namespace Brackwater
