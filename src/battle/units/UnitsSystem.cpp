@@ -9,6 +9,7 @@
 #include "engine/host/Device.h"
 #include "framework/core/RookEngine.h"
 #include "framework/entities/RookNodes.h"
+#include "levels/stages/Spawners.h"
 
 namespace Brackwater {
 namespace {
@@ -68,6 +69,9 @@ SquadSpawner* UnitsSystem::GetNearestSpawner(Vec3 point) const {
             nearest = spawner;
         }
     };
+    for (const SpawnersContainer* container : _spawnersContainers) {
+        if (container) std::ranges::for_each(container->spawners, consider);
+    }
     std::ranges::for_each(_squadSpawners, consider);
     return nearest;
 }

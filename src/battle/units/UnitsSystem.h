@@ -71,6 +71,9 @@ public:
     void ClearNullDeadPlayerUnits();
     void ClearNullDeadEnemyUnits();
 
+    /// Those who fell on a stage that is won cannot be revived on the next.
+    void ForgetDiedPlayerUnits() { _diedPlayerUnits = {}; }
+
     DESCRIBE(UnitsSystem, ISystem,
              PROPERTIES(PlayerUnits, EnemyUnits, DiedPlayerUnits, DiedEnemyUnits, PlayerDamageables, EnemyDamageables,
                         OtherDamageables))

@@ -3,7 +3,7 @@
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/spawning/SquadSpawner.h"
 #include "battle/units/squads/UnitsSquad.h"
-#include "battle/units/traps/Trap.h"
+#include "battle/units/hazards/Trap.h"
 #include "framework/core/RookEngine.h"
 #include "framework/extensions/ListExtension.h"
 

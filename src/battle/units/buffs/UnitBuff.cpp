@@ -4,6 +4,7 @@
 #include "battle/units/appearance/SkinnedMeshMaterialInstance.h"
 #include "battle/units/combat/Health.h"
 #include "engine/core/Time.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 namespace {
@@ -51,6 +52,7 @@ void UnitForceFieldBuff::Activate(Unit& unit) {
     UnitBuff::Activate(unit);
     FitToUnit(_scaleOverrides);
     unit.UnitHealth().SetInvincibilityState(true);
+    if (auto* fight = FightChecker::Current()) fight->OnFightStarted.Add(this, &UnitForceFieldBuff::EnableEffect);
 }
 
 void UnitForceFieldBuff::EnableEffect() {
@@ -63,6 +65,7 @@ void UnitForceFieldBuff::Update() {
 
 void UnitForceFieldBuff::RemoveEffects(Unit& unit) {
     UnitBuff::RemoveEffects(unit);
+    if (auto* fight = FightChecker::Current()) fight->OnFightStarted.Remove(this);
     _effectEndTimestamp.reset();
     unit.UnitHealth().SetInvincibilityState(false);
 }

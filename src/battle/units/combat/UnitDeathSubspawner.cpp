@@ -2,8 +2,20 @@
 
 #include "battle/units/spawning/UnitsFactory.h"
 #include "engine/core/Log.h"
+#include "levels/flow/FightChecker.h"
+#include "framework/delayed/RookDelayed.h"
 
 namespace Brackwater {
+namespace {
+
+constexpr float JoinFightDelay = 0.25f;
+
+void JoinFight(Unit* unit) {
+    const FightChecker* fight = FightChecker::Current();
+    if (fight && fight->IsFightStarted()) unit->EnableAggro();
+}
+
+}  // namespace
 
 void UnitDeathSubspawner::Start() {
     _unit = GetComponent<Unit>();
@@ -20,7 +32,8 @@ void UnitDeathSubspawner::DeathHandler() {
     if (!_unitToSpawn || !factory) return;
 
     for (int i = 0; i < _unitsCount; ++i) {
-        factory->CreateUnit(*_unitToSpawn, {.position = Position(), .squad = _unit->GetUnitsSquad(), .showBuff = true});
+        Unit* unit = factory->CreateUnit(*_unitToSpawn, {.position = Position(), .squad = _unit->GetUnitsSquad(), .showBuff = true});
+        if (unit) RookDelayed::Call(unit, JoinFightDelay, JoinFight, unit);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/RookEngine.h"
 #include "framework/extensions/ListExtension.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 namespace {
@@ -26,6 +27,7 @@ void ScriptedAttack::Start() {
     if (!_owner) return Log::Error("The scripted attacker {} is no unit.", GetObject().Path());
 
     _owner->OnDeath.Add(this, &ScriptedAttack::Finish);
+    if (auto* fight = FightChecker::Current()) fight->OnFightStarted.Add(this, &ScriptedAttack::EnableEffect);
     UnitsSystem& units = The<UnitsSystem>();
     if (_targetUnits == Owner::Enemy) units.OnEnemyUnitsDied.Add(this, &ScriptedAttack::HandleUnitsDied);
     if (_targetUnits == Owner::Player) units.OnPlayerUnitsDied.Add(this, &ScriptedAttack::HandleUnitsDied);

@@ -4,10 +4,12 @@
 #include "battle/units/spawning/UnitsFactory.h"
 #include "framework/core/RookEngine.h"
 #include "framework/extensions/ListExtension.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 
 void UnitSpawner::Start() {
+    if (auto* fight = FightChecker::Current()) fight->OnFightStarted.Add(this, &UnitSpawner::StartSpawn);
     The<UnitsSystem>().OnPlayerUnitsDied.Add(this, &UnitSpawner::StopSpawn);
     if (auto* unit = GetComponent<Unit>()) unit->OnDeath.Add(this, &UnitSpawner::StopSpawn);
 }
