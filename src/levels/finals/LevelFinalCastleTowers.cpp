@@ -125,8 +125,7 @@ void LevelFinalCastleTowers::GrantBoosters(Action callback) const {
         if (!booster) booster = Catalogue().GetRandomBooster();
     }
     std::erase(boosters, nullptr);
-    if (boosters.empty()) return callback();
-    The<BoostersController>().ShowBoosters(std::move(boosters)).OnHided(std::move(callback)).Show();
+    callback();
 }
 
 }  // namespace Brackwater

@@ -6,10 +6,7 @@
 
 namespace Brackwater::BattleInterface {
 
-void HideOffers() {
-    The<InGameRVCardController>().Hide();
-    The<InGameRVAddUnitController>().Hide();
-}
+void HideOffers() {}
 
 void HideUnusedSystems() {
     The<CardsSystem>().Reset().Hide();

@@ -62,8 +62,6 @@ void LevelCompletion::AddHandlers() {
     units.OnEnemyUnitsDied.Add(this, &LevelCompletion::EnemyUnitsDiedHandler);
     units.OnPlayerUnitsDied.Add(this, &LevelCompletion::PlayerUnitsDiedHandler);
     units.OnEnemyUnitDied.Add(this, &LevelCompletion::EnemyUnitDiedHandler);
-    The<ReviveController>().OnRevive.Add(this, &LevelCompletion::ReviveHandler);
-    The<ReviveController>().OnReviveCancelled.Add(this, &LevelCompletion::LoseLevel);
     The<LobbyController>().OnGameStarted.Add(this, &LevelCompletion::GameStartedHandler);
 }
 
@@ -141,7 +139,6 @@ void LevelCompletion::CompleteLevel() {
     const auto survivors = Army::Survivors();
     for (Unit* unit : survivors) unit->Victory();
     CollectDioramaCoins(survivors);
-    CollectBossExp(survivors);
     StartRoutine(Celebrate());
 }
 
@@ -164,19 +161,16 @@ void LevelCompletion::PlayerUnitsDiedHandler() {
 void LevelCompletion::LoseLevel() {
     if (_isAbandoned) return;
     _isLevelCompleted = true;
-    The<ReviveController>().Hide();
     BattleInterface::HideUnusedSystems();
     StartRoutine(ShowGameOver());
 }
 
 Routine LevelCompletion::ShowGameOver() {
     co_await Seconds(GameOverDelay);
-    The<GameOverController>().Show();
 }
 
 void LevelCompletion::ReviveHandler() {
     StartRoutine(ReviveUnits());
-    The<ReviveController>().Hide();
 }
 
 Routine LevelCompletion::ReviveUnits() {

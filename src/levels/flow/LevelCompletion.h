@@ -65,7 +65,6 @@ private:
 
     void CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors);
     void CoinCollectHandler();
-    void CollectBossExp(const std::vector<Ref<Unit>>& survivors) const;
 
     Ref<BaseBooster> _firstBooster;  // what the towers final grants; a random one in place of none
     Ref<BaseBooster> _secondBooster;

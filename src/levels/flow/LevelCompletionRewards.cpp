@@ -64,23 +64,14 @@ void LevelCompletion::CoinCollectHandler() {
     The<FlyingCoinsController>().EventCoinCollect.Remove(this);
 }
 
-void LevelCompletion::CollectBossExp(const std::vector<Ref<Unit>>& survivors) const {
-    if (!_bossKilled) return;
-    const Unit* hero = survivors.empty() ? nullptr : survivors[Random::Range(0, int(survivors.size()))].Get();
-    const Vec3 screenCenter(0);
-    The<BattlePassController>().SpawnExperience(_gameSettings->currentBattlePassSettings->ExpBossKill,
-                                                hero ? hero->Position() : screenCenter, hero != nullptr);
-}
-
 void LevelCompletion::AddNewcardsToInventory(bool silent) {
     const Card* card = CardUnlockedAt(Saved().displayLevelIndex);
     if (card) Grant(*card);
     if (silent) return;
 
-    if (!card) return The<DebriefingController>().Show();
+    if (!card) return;
     const auto goOn = [] {
         The<NewCardController>().Hide();
-        The<DebriefingController>().Show();
     };
     The<NewCardController>().SetCard(*card).OnOk(goOn).Show();
 }
