@@ -7,6 +7,7 @@
 #include "framework/core/RookEngine.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "levels/finals/CastleParts.h"
+#include "levels/screens/ingame/InGameController.h"
 
 namespace Brackwater {
 namespace {

@@ -3,6 +3,7 @@
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "ui/overlays/health/HealthLevelController.h"
+#include "levels/screens/ingame/InGameController.h"
 
 namespace Brackwater::BattleInterface {
 

@@ -15,6 +15,8 @@
 #include "levels/flow/Army.h"
 #include "levels/flow/BattleInterface.h"
 #include "levels/locations/LocationsSettings.h"
+#include "ui/shell/lobby/LobbyController.h"
+#include "framework/log/A.h"
 
 namespace Brackwater {
 namespace {

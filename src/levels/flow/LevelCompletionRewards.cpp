@@ -10,6 +10,7 @@
 #include "levels/flow/LevelCompletion.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
+#include "levels/screens/ingame/InGameController.h"
 
 namespace Brackwater {
 namespace {

@@ -14,6 +14,8 @@
 #include "levels/flow/LevelCompletion.h"
 #include "levels/locations/LocationsSettings.h"
 #include "levels/stages/Spawners.h"
+#include "ui/shell/lobby/LobbyController.h"
+#include "framework/log/A.h"
 
 namespace Brackwater {
 namespace {

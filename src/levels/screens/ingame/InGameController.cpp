@@ -63,6 +63,18 @@ InGameController& InGameController::ShowRestartButton(bool isVisible) {
     return *this;
 }
 
+InGameController& InGameController::ShowLevelFinalProgressBar(bool isVisible, bool immediate) {
+    LevelFinalWidget& bar = *View().levelFinalProgressBar;
+    isVisible ? bar.Show(immediate) : bar.Hide(immediate);
+    return *this;
+}
+
+InGameController& InGameController::ShowLevelFinalCountdownTimer(bool isVisible, bool immediate) {
+    LevelFinalWidget& timer = *View().levelFinalCountdownTimer;
+    isVisible ? timer.Show(immediate) : timer.Hide(immediate);
+    return *this;
+}
+
 void InGameController::RestartHandler() {
     AfterInterstitial(HaveAdsBegun(Saved().displayLevelIndex), InterPlace::LevelFail,
                       {this, &InGameController::RestartLevel});
@@ -76,7 +88,8 @@ void InGameController::RestartLevel() {
 }
 
 void InGameController::ClearBattle() {
-    ShowRestartButton(false);
+    ShowRestartButton(false).ShowLevelFinalProgressBar(false, false).ShowLevelFinalCountdownTimer(false, false);
+    StopLevelFinalCountdownTimer();
     The<PredictionSystem>().SetEnabled(false);
     The<CardsSystem>().HideCardPicker().Reset();
     The<HealthLevelController>().Hide();

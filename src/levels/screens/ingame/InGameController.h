@@ -46,6 +46,15 @@ public:
 
     InGameController& ShowRestartButton(bool isVisible);
 
+    // The gauges of the towers final.
+    InGameController& ShowLevelFinalProgressBar(bool isVisible, bool immediate);
+    InGameController& ShowLevelFinalCountdownTimer(bool isVisible, bool immediate);
+    void SetLevelFinalProgressBarValue(float value, bool immediate) { View().levelFinalProgressBar->SetProgress(value, immediate); }
+    void SetLevelFinalSecondBoosterState(bool isWon) { View().levelFinalProgressBar->SetSecondBoosterState(isWon); }
+    void SetLevelFinalThirdBoosterState(bool isWon) { View().levelFinalProgressBar->SetThirdBoosterState(isWon); }
+    void StartLevelFinalCountdownTimer(int seconds) { View().levelFinalCountdownTimer->StartTimer(seconds); }
+    void StopLevelFinalCountdownTimer() { View().levelFinalCountdownTimer->StopTimer(); }
+
     /// Drops the running battle and opens the same level's lobby. Nothing is saved.
     void RestartLevel();
 

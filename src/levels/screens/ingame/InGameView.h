@@ -4,6 +4,7 @@
 
 #include "levels/screens/ingame/InGameBars.h"
 #include "ui/kit/pattern/ScreenView.h"
+#include "levels/finals/LevelFinalWidgets.h"
 
 namespace Brackwater {
 
@@ -15,11 +16,13 @@ public:
     Ref<CashBar> dioramaCashBar;
     Ref<CashBar> ticketsBar;
     Ref<ButtonsBar> buttonsBar;
+    Ref<LevelFinalProgressBar> levelFinalProgressBar;
+    Ref<LevelFinalCountdownTimer> levelFinalCountdownTimer;
     Ref<Object> cameraRotationTutorPoint;
     std::vector<float> CurrencyBarOffsets;  // the heights of the bars' slots, from the top
 
     DESCRIBE(InGameView, ScreenView,
-             FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, cameraRotationTutorPoint,
+             FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, levelFinalProgressBar, levelFinalCountdownTimer, cameraRotationTutorPoint,
                     CurrencyBarOffsets))
 };
 
