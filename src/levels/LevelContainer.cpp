@@ -1,11 +1,11 @@
 #include "levels/LevelContainer.h"
 
 #include "battle/units/cameras/CameraInfo.h"
-#include "ui/shell/lobby/LobbyController.h"
 #include "battle/units/cameras/PlayerCameraMover.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/flow/LevelCompletion.h"
 #include "levels/stages/SubLevelsSwitcher.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {

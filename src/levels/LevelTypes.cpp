@@ -1,20 +1,20 @@
 #include "levels/LevelTypes.h"
 
 #include "levels/LevelContainer.h"
+#include "levels/finals/CastleParts.h"
+#include "levels/finals/LevelFinalCastleDefault.h"
+#include "levels/finals/LevelFinalCastleTowers.h"
+#include "levels/finals/LevelFinalWidgets.h"
+#include "levels/flow/FightChecker.h"
+#include "levels/flow/LevelCompletion.h"
+#include "levels/generation/Generators.h"
 #include "levels/loading/LevelLoader.h"
 #include "levels/loading/LevelManager.h"
 #include "levels/loading/LevelsBootstrapper.h"
 #include "levels/locations/LocationLoader.h"
 #include "levels/locations/LocationsSettings.h"
-#include "levels/flow/FightChecker.h"
-#include "levels/flow/LevelCompletion.h"
 #include "levels/stages/Spawners.h"
 #include "levels/stages/SubLevelsSwitcher.h"
-#include "levels/generation/Generators.h"
-#include "levels/finals/LevelFinalCastleDefault.h"
-#include "levels/finals/LevelFinalCastleTowers.h"
-#include "levels/finals/CastleParts.h"
-#include "levels/finals/LevelFinalWidgets.h"
 
 namespace Brackwater {
 

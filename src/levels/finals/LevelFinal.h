@@ -15,8 +15,8 @@ namespace Brackwater {
 class CameraService;
 class Unit;
 
-/// The scene with which some levels end: the survivors break into a castle behind the last stage. What they do inside is
-/// the kind's own.
+/// The scene with which some levels end: the survivors break into a castle behind the last stage. What they do inside
+/// is the kind's own.
 class LevelFinal : public Component {
 public:
     /// Only the first call counts. The callback runs when the scene is over.

@@ -2,8 +2,8 @@
 
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/hand/CardsSystem.h"
-#include "ui/overlays/health/HealthLevelController.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "ui/overlays/health/HealthLevelController.h"
 
 namespace Brackwater::BattleInterface {
 

@@ -19,7 +19,8 @@ int RemoteReward(BattleOutcome outcome, const DioramaAB& remote) {
 DioramaReward DioramaReward::For(BattleOutcome outcome, const GameplaySettings& settings, const DioramaAB& remote) {
     const int coinsPerIcon = std::max(settings.dioramaCoinsDenomination, 1);
     const int coins = std::max(
-        remote.useNewRewardSystem ? RemoteReward(outcome, remote) : settings.dioramaCoinsReward * outcome.unitsAlive, 0);
+        remote.useNewRewardSystem ? RemoteReward(outcome, remote) : settings.dioramaCoinsReward * outcome.unitsAlive,
+        0);
     const int coinsPerUnit = outcome.unitsAlive > 0 ? coins / outcome.unitsAlive : 0;
     if (remote.useNewRewardSystem) {
         Log::Info("denomination: {}", coinsPerIcon);

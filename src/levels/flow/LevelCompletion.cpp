@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/inject/RookInject.h"
+#include "framework/log/A.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/LevelContainer.h"
@@ -16,7 +17,6 @@
 #include "levels/flow/BattleInterface.h"
 #include "levels/locations/LocationsSettings.h"
 #include "ui/shell/lobby/LobbyController.h"
-#include "framework/log/A.h"
 
 namespace Brackwater {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/settings/GameSettings.h"
 #include "levels/flow/DioramaReward.h"
 #include "levels/flow/LevelCompletion.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
-#include "levels/screens/ingame/InGameController.h"
 
 namespace Brackwater {
 namespace {
@@ -71,9 +71,7 @@ void LevelCompletion::AddNewcardsToInventory(bool silent) {
     if (silent) return;
 
     if (!card) return;
-    const auto goOn = [] {
-        The<NewCardController>().Hide();
-    };
+    const auto goOn = [] { The<NewCardController>().Hide(); };
     The<NewCardController>().SetCard(*card).OnOk(goOn).Show();
 }
 

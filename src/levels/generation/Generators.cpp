@@ -25,7 +25,8 @@ T AnyOf(const std::vector<T>& list) {
 }  // namespace
 
 void DecksGenerator::Generate(int stages) {
-    if (A::Assert(!decksContainer || !deckWithPickerPrefab || !decksPresets, "The decks' links are not set.", Tag)) return;
+    if (A::Assert(!decksContainer || !deckWithPickerPrefab || !decksPresets, "The decks' links are not set.", Tag))
+        return;
     decksContainer->decks.clear();
     for (int stage = 0; stage < stages; ++stage) {
         LevelDeck& deck = Instantiate(*deckWithPickerPrefab, &GetObject());

@@ -1,9 +1,9 @@
 #include "levels/stages/Spawners.h"
 
 #include "battle/units/UnitsSystem.h"
+#include "battle/units/hazards/Trap.h"
 #include "battle/units/spawning/SquadSpawner.h"
 #include "battle/units/squads/UnitsSquad.h"
-#include "battle/units/hazards/Trap.h"
 #include "framework/core/RookEngine.h"
 #include "framework/extensions/ListExtension.h"
 

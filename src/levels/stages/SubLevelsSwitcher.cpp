@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/RookEngine.h"
 #include "framework/inject/RookInject.h"
+#include "framework/log/A.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/settings/GameSettings.h"
 #include "levels/LevelContainer.h"
@@ -15,7 +16,6 @@
 #include "levels/locations/LocationsSettings.h"
 #include "levels/stages/Spawners.h"
 #include "ui/shell/lobby/LobbyController.h"
-#include "framework/log/A.h"
 
 namespace Brackwater {
 namespace {

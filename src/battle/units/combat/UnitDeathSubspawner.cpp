@@ -2,8 +2,8 @@
 
 #include "battle/units/spawning/UnitsFactory.h"
 #include "engine/core/Log.h"
-#include "levels/flow/FightChecker.h"
 #include "framework/delayed/RookDelayed.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 namespace {
@@ -32,7 +32,8 @@ void UnitDeathSubspawner::DeathHandler() {
     if (!_unitToSpawn || !factory) return;
 
     for (int i = 0; i < _unitsCount; ++i) {
-        Unit* unit = factory->CreateUnit(*_unitToSpawn, {.position = Position(), .squad = _unit->GetUnitsSquad(), .showBuff = true});
+        Unit* unit = factory->CreateUnit(*_unitToSpawn,
+                                         {.position = Position(), .squad = _unit->GetUnitsSquad(), .showBuff = true});
         if (unit) RookDelayed::Call(unit, JoinFightDelay, JoinFight, unit);
     }
 }

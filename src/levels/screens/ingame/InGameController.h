@@ -49,7 +49,9 @@ public:
     // The gauges of the towers final.
     InGameController& ShowLevelFinalProgressBar(bool isVisible, bool immediate);
     InGameController& ShowLevelFinalCountdownTimer(bool isVisible, bool immediate);
-    void SetLevelFinalProgressBarValue(float value, bool immediate) { View().levelFinalProgressBar->SetProgress(value, immediate); }
+    void SetLevelFinalProgressBarValue(float value, bool immediate) {
+        View().levelFinalProgressBar->SetProgress(value, immediate);
+    }
     void SetLevelFinalSecondBoosterState(bool isWon) { View().levelFinalProgressBar->SetSecondBoosterState(isWon); }
     void SetLevelFinalThirdBoosterState(bool isWon) { View().levelFinalProgressBar->SetThirdBoosterState(isWon); }
     void StartLevelFinalCountdownTimer(int seconds) { View().levelFinalCountdownTimer->StartTimer(seconds); }

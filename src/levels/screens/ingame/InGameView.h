@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "levels/finals/LevelFinalWidgets.h"
 #include "levels/screens/ingame/InGameBars.h"
 #include "ui/kit/pattern/ScreenView.h"
-#include "levels/finals/LevelFinalWidgets.h"
 
 namespace Brackwater {
 
@@ -22,8 +22,8 @@ public:
     std::vector<float> CurrencyBarOffsets;  // the heights of the bars' slots, from the top
 
     DESCRIBE(InGameView, ScreenView,
-             FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, levelFinalProgressBar, levelFinalCountdownTimer, cameraRotationTutorPoint,
-                    CurrencyBarOffsets))
+             FIELDS(cashBar, gemsBar, dioramaCashBar, ticketsBar, buttonsBar, levelFinalProgressBar,
+                    levelFinalCountdownTimer, cameraRotationTutorPoint, CurrencyBarOffsets))
 };
 
 }  // namespace Brackwater
