@@ -14,7 +14,7 @@ void WarMachineCard::Play(const Drop& drop) {
 
 Trap* TrapCard::SetTrap(Vec3 point) const {
     if (!HasTemplate(*this, _trapPrefab)) return nullptr;
-    return &Battlefield::Factory().CreateTrap(*_trapPrefab, point, NoRotation, true);
+    return &Battlefield::PlaceTrap(*_trapPrefab, point);
 }
 
 void SprungTrapCard::Play(const Drop& drop) {
@@ -27,7 +27,8 @@ void SquadCard::WriteFace() {
 
 void SquadCard::Play(const Drop& drop) {
     if (!HasTemplate(*this, _unitsSquadPrefab) || !HasTemplate(*this, _unitPrefab)) return;
-    UnitsSquad& squad = Instantiate(*_unitsSquadPrefab, drop.point, NoRotation, &Battlefield::Level());
+    const Vec3 place = Battlefield::NearestOnField(drop.point);
+    UnitsSquad& squad = Instantiate(*_unitsSquadPrefab, place, NoRotation, &Battlefield::Level());
     for (int i = 0; i < squad.MaxSize(); ++i) {
         if (!Battlefield::Factory().CreateUnit(*_unitPrefab, {.squad = &squad})) return;
     }

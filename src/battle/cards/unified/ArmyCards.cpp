@@ -1,8 +1,8 @@
 #include "battle/cards/unified/ArmyCards.h"
 
 #include "battle/cards/use/Battlefield.h"
+#include "battle/units/Unit.h"
 #include "battle/units/appearance/UnitLevel.h"
-#include "battle/units/spawning/UnitsFactory.h"
 
 namespace Brackwater {
 
@@ -62,7 +62,7 @@ Unit* ReplaceUnitCard::CreateHeir(Unit& old, bool joinsSquad) {
 
 void SpawnerCard::BeforeUseOnUnitsHandler(const Drop& drop) {
     if (_trapPrefab) {
-        Battlefield::Factory().CreateTrap(*_trapPrefab, drop.point, NoRotation, true);
+        Battlefield::PlaceTrap(*_trapPrefab, drop.point);
     } else if (HasTemplate(*this, _playerPrefab)) {
         Unit& unit = Battlefield::PlaceUnit(*_playerPrefab, drop.point);
         unit.ApplyUpgrades();

@@ -5,6 +5,7 @@
 #include "battle/units/squads/UnitCell.h"
 #include "battle/units/squads/UnitsSquad.h"
 #include "engine/core/Instantiate.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "levels/LevelContainer.h"
 
@@ -23,8 +24,16 @@ Object& Level() {
     return Ref(LevelContainer::Instance())->GetObject();
 }
 
+Vec3 NearestOnField(Vec3 point) {
+    return PerLaunch<Navigation>().NearestWalkable(point);
+}
+
 Unit& PlaceUnit(const Unit& prefab, Vec3 point) {
-    return *Factory().CreateUnit(prefab, {.position = point, .rotation = NoRotation, .showBuff = true});
+    return *Factory().CreateUnit(prefab, {.position = NearestOnField(point), .rotation = NoRotation, .showBuff = true});
+}
+
+Trap& PlaceTrap(const Trap& prefab, Vec3 point) {
+    return Factory().CreateTrap(prefab, NearestOnField(point), NoRotation, /*showSpawnEffect=*/true);
 }
 
 void Reinforce(Unit& unit, int count, const Unit* prefab) {

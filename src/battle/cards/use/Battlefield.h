@@ -5,6 +5,7 @@
 namespace Brackwater {
 
 class BaseProjectile;
+class Trap;
 class UnitsFactory;
 
 /// The changes to the field that several kinds of card make alike. A unit without a squad is no obstacle to any of
@@ -16,8 +17,12 @@ UnitsFactory& Factory();
 /// The parent and the owner of all that outlives its card, and ends with the level.
 Object& Level();
 
-/// A new unit of no squad.
+/// A card can be dropped among the props beside the field, where no enemy could reach what it leaves.
+Vec3 NearestOnField(Vec3 point);
+
+// These stand at the nearest point of the field. The unit has no squad.
 Unit& PlaceUnit(const Unit& prefab, Vec3 point);
+Trap& PlaceTrap(const Trap& prefab, Vec3 point);
 
 /// Sets `count` new units beside `unit`, in its squad: from `prefab`, or without one as copies of the unit.
 void Reinforce(Unit& unit, int count, const Unit* prefab = nullptr);
