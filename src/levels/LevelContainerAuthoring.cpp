@@ -14,6 +14,7 @@
 #include "levels/locations/LocationLoader.h"
 #include "levels/stages/Spawners.h"
 #include "levels/stages/SubLevelsSwitcher.h"
+#include "levels/screens/tutorials/StageTutorial.h"
 
 namespace Brackwater {
 namespace {
@@ -45,7 +46,7 @@ T* CopyPart(const Object& source, std::string name, Object& parent) {
 void LevelContainer::CollectInfo() {
     FindEach(GetObject(), gameplayCamera, subLevelsSwitcher, locationLoader, crosshair, cardsSpawner, circleDecal,
              unitTrigger, levelCompletion, predictionLine, firePoint, fightChecker, playerAttackMediator,
-             playerCameraMover);
+             stageTutorial, playerCameraMover);
 }
 
 void LevelContainer::CollectInfoFromSceneObject() {

@@ -7,9 +7,9 @@
 #include "engine/text/Localization.h"
 #include "framework/inject/RookInject.h"
 #include "levels/LevelContainer.h"
-#include "levels/flow/BattleInterface.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
+#include "levels/screens/offers/BattleOffers.h"
 
 namespace Brackwater {
 namespace {
@@ -35,7 +35,7 @@ void FightChecker::Start() {
 
 void FightChecker::CheckCardsLeft() {
     if (!_startFightOnCardsRunOut || The<CardsSystem>().CardsInHand() > 0) return;
-    BattleInterface::HideOffers();
+    BattleOffers::Hide();
     StartFight();
 }
 

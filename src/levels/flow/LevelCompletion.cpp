@@ -14,9 +14,14 @@
 #include "levels/LevelContainer.h"
 #include "levels/finals/LevelFinalCastleTowers.h"
 #include "levels/flow/Army.h"
-#include "levels/flow/BattleInterface.h"
 #include "levels/locations/LocationsSettings.h"
 #include "ui/shell/lobby/LobbyController.h"
+#include "levels/screens/revive/ReviveController.h"
+#include "levels/screens/gameover/GameOverController.h"
+#include "levels/screens/offers/BattleOffers.h"
+#include "battle/cards/aiming/PredictionSystem.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "levels/screens/ingame/InGameController.h"
 
 namespace Brackwater {
 namespace {
@@ -30,6 +35,15 @@ constexpr float GameOverDelay = 1;
 constexpr float ReviveDelay = 0.5f;
 constexpr int MostRevivedUnits = 999;
 const Vec3 FarEndOfField{0, 0, 999};
+
+/// Puts away all that the player uses during a battle.
+void HideUnusedSystems() {
+    The<CardsSystem>().Reset().Hide();
+    The<PredictionSystem>().SetEnabled(false);
+    The<HealthLevelController>().Hide();
+    The<InGameController>().ShowRestartButton(false);
+    BattleOffers::Hide();
+}
 
 }  // namespace
 
@@ -64,6 +78,8 @@ void LevelCompletion::AddHandlers() {
     units.OnEnemyUnitsDied.Add(this, &LevelCompletion::EnemyUnitsDiedHandler);
     units.OnPlayerUnitsDied.Add(this, &LevelCompletion::PlayerUnitsDiedHandler);
     units.OnEnemyUnitDied.Add(this, &LevelCompletion::EnemyUnitDiedHandler);
+    The<ReviveController>().OnRevive.Add(this, &LevelCompletion::ReviveHandler);
+    The<ReviveController>().OnReviveCancelled.Add(this, &LevelCompletion::LoseLevel);
     The<LobbyController>().OnGameStarted.Add(this, &LevelCompletion::GameStartedHandler);
 }
 
@@ -103,7 +119,7 @@ void LevelCompletion::EnemyUnitsDiedHandler() {
 void LevelCompletion::WinStage() {
     _isLevelCompleted = true;
     The<CardsSystem>().Reset();
-    BattleInterface::HideOffers();
+    BattleOffers::Hide();
     OnLevelComplete();
 
     if (sublevelsCount > 0) {
@@ -137,7 +153,7 @@ Routine LevelCompletion::StartFinal() {
 
 void LevelCompletion::CompleteLevel() {
     if (_isAbandoned) return;
-    BattleInterface::HideUnusedSystems();
+    HideUnusedSystems();
     const auto survivors = Army::Survivors();
     for (Unit* unit : survivors) unit->Victory();
     CollectDioramaCoins(survivors);
@@ -163,16 +179,19 @@ void LevelCompletion::PlayerUnitsDiedHandler() {
 void LevelCompletion::LoseLevel() {
     if (_isAbandoned) return;
     _isLevelCompleted = true;
-    BattleInterface::HideUnusedSystems();
+    The<ReviveController>().Hide();
+    HideUnusedSystems();
     StartRoutine(ShowGameOver());
 }
 
 Routine LevelCompletion::ShowGameOver() {
     co_await Seconds(GameOverDelay);
+    The<GameOverController>().Show();
 }
 
 void LevelCompletion::ReviveHandler() {
     StartRoutine(ReviveUnits());
+    The<ReviveController>().Hide();
 }
 
 Routine LevelCompletion::ReviveUnits() {

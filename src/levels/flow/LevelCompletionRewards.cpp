@@ -11,6 +11,7 @@
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
+#include "levels/screens/debriefing/DebriefingController.h"
 
 namespace Brackwater {
 namespace {
@@ -70,8 +71,8 @@ void LevelCompletion::AddNewcardsToInventory(bool silent) {
     if (card) Grant(*card);
     if (silent) return;
 
-    if (!card) return;
-    const auto goOn = [] { The<NewCardController>().Hide(); };
+    if (!card) return The<DebriefingController>().Show();
+    const auto goOn = [] { The<NewCardController>().Hide(); The<DebriefingController>().Show(); };
     The<NewCardController>().SetCard(*card).OnOk(goOn).Show();
 }
 

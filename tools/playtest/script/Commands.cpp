@@ -5,6 +5,8 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/player/PlayCard.h"
 #include "playtest/script/Condition.h"
+#include "playtest/player/Autoplay.h"
+#include "playtest/player/Monkey.h"
 
 // Each command is a function that takes its arguments from the line and returns what it will do, so that a whole
 // script is checked before any of it runs. To add one, write that function and list it in `Readers`.
@@ -97,6 +99,16 @@ Command ReadPlay(Words& words) {
     return [=](Stage& stage) { PlayCard(stage.driver, index, point); };
 }
 
+Command ReadAutoplay(Words& words) {
+    const int levels = words.TakeCount("a number of levels");
+    const Care care = words.TakeIf("careless") ? Care::Careless : Care::Sensible;
+    return [=](Stage& stage) { Autoplay(stage.driver, levels, care, stage.print); };
+}
+
+Command ReadMonkey(Words& words) {
+    return [seconds = words.TakeSeconds()](Stage& stage) { RunMonkey(stage.driver, seconds); };
+}
+
 Command ReadVideo(Words& words) {
     return words.TakeChoice<Command>({
         {"ready", Call(&Driver::SetVideosAvailable, true)},
@@ -156,12 +168,14 @@ Command ReadScreenshot(Words& words) {
 
 const std::map<std::string, Command (*)(Words&)> Readers = {
     {"allow-error", ReadAllowError},
+    {"autoplay", ReadAutoplay},
     {"clock", ReadClock},
     {"expect", ReadExpect},
     {"focus", ReadFocus},
     {"key", ReadKey},
     {"kill", ReadBare<&Driver::Kill>},
     {"launch", ReadBare<&Driver::Launch>},
+    {"monkey", ReadMonkey},
     {"move", ReadMove},
     {"play", ReadPlay},
     {"press", ReadPress},

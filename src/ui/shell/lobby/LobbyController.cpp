@@ -36,6 +36,7 @@ void ShowCurrencyBars() {
     auto& inGame = The<InGameController>();
     inGame.SetCashValue(saved.coins).SetGemsValue(saved.gems).SetDioramaCoinsValue(saved.dioramaCoins);
     inGame.ShowCashBar(true).ShowGemsBar(hasGems).ShowDioramaCashBar(true).SetTicketsValue(saved.tickets);
+    inGame.ShowLevelFinalProgressBar(false, true).ShowLevelFinalCountdownTimer(false, true);
     inGame.SetupGemCurrencyRemote(hasGems).ShowRestartButton(false).Show();
 }
 

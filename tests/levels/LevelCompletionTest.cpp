@@ -1,0 +1,109 @@
+#include "game/remote/RemoteRecords.h"
+#include "game/settings/GameplaySettings.h"
+#include "levels/LevelTest.h"
+#include "levels/finals/LevelFinalsData.h"
+#include "levels/flow/DioramaReward.h"
+
+namespace Brackwater {
+namespace {
+
+class LevelCompletionTest : public LevelTest {
+protected:
+    /// Wins a level that ends in the towers, and stops as the final begins.
+    void ReachCastle() {
+        driver.Store("displayLevelIndex", 2);
+        driver.remote.Set("CollectionUnlockLevel", "LevelIndex", Json(2));
+        OpenLobby(OneStageScene);
+        KillAll(Owner::Enemy);
+        Play("until LevelFinalCastleTowers._isScenarioStarted == true within 1");
+    }
+};
+
+TEST_F(LevelCompletionTest, TheRewardIsSharedOutAmongTheSurvivors) {
+    const struct {
+        bool isRemote;
+        int denomination;
+        BattleOutcome outcome;
+        int coins, iconsPerUnit;
+    } cases[] = {
+        {false, 1, {1, 4, false}, 4, 1},   {false, 0, {1, 4, true}, 4, 1},   {false, 1, {1, 0, false}, 0, 0},
+        {true, 1, {10, 5, true}, 110, 22}, {true, 5, {10, 2, false}, 35, 3}, {true, 1, {10, 0, true}, 85, 0},
+    };
+    for (const auto& test : cases) {
+        GameplaySettings settings;
+        settings.dioramaCoinsDenomination = test.denomination;
+        const auto reward = DioramaReward::For(test.outcome, settings, {.useNewRewardSystem = test.isRemote});
+        EXPECT_EQ(reward.coins, test.coins);
+        EXPECT_EQ(reward.iconsPerUnit, test.iconsPerUnit) << test.coins;
+    }
+}
+
+TEST_F(LevelCompletionTest, TheBarEndsOnTheSavedCoinsThoughTheyDoNotDivideEvenly) {
+    driver.remote.Set("DioramaAB", "useNewRewardSystem", Json(true));
+    driver.remote.Set("DioramaAB", "baseReward", Json(10));
+    StartBattle(OneStageScene);
+    KillAll(Owner::Enemy);
+    Play(R"(until LevelCompletion._coinsLeft == 32 within 1
+            expect stored.dioramaCoins == 35
+            until LevelCompletion._coinsLeft == 0 within 5
+            expect InGameController.DioramaCoins == 35)");
+}
+
+TEST_F(LevelCompletionTest, AWinWithoutSurvivorsStillPays) {
+    driver.remote.Set("DioramaAB", "useNewRewardSystem", Json(true));
+    StartBattle(OneStageScene);
+    KillAll(Owner::Player);
+    KillAll(Owner::Enemy);
+    Play(R"(until visible(DebriefingView.btnNext) == true within 10
+            expect stored.dioramaCoins == 35)");
+}
+
+TEST_F(LevelCompletionTest, NoEndScreenFollowsThePlayerOutOfALevel) {
+    StartBattle(OneStageScene);
+    for (const auto& [loser, seconds] : {std::pair(Owner::Player, 1.05), std::pair(Owner::Enemy, 3.05)}) {
+        KillAll(loser);
+        driver.Wait(seconds);
+        Levels().Restart();
+        Play(R"(wait 6
+                expect visible(GameOverView.btnRestart) == false
+                expect visible(DebriefingView.btnNext) == false)");
+    }
+}
+
+TEST_F(LevelCompletionTest, FinalsComeAtIntervalsOnceTheCollectionIsOpen) {
+    OpenLobby(OneStageScene);
+    LevelFinalsData finals{.forceSpawnFinalOnLevels = {3, 36}, .forceDisableOnLevels = {31, 36}};
+    const auto levelsWithFinal = [&] {
+        std::vector<int> levels;
+        for (int level = 1; level <= 41; ++level) {
+            if (finals.CanSpawnOnLevel(level)) levels.push_back(level);
+        }
+        return levels;
+    };
+    EXPECT_THAT(levelsWithFinal(), testing::ElementsAre(3, 21, 26, 36, 41));
+    finals.occurrenceInterval = 0;
+    EXPECT_THAT(levelsWithFinal(), testing::ElementsAre(3, 21, 36));
+}
+
+TEST_F(LevelCompletionTest, DamageToTheTowersWinsMoreBoosters) {
+    ReachCastle();
+    Play(R"(until LevelFinalCastleTowers._isMassacreStarted == true within 15
+            expect LevelFinalCastleTowers._isDoorExploded == true
+            until visible(LevelFinalCountdownTimer._lblTimer) == true within 2)");
+    for (const int boosters : {1, 2, 2, 3}) {
+        Units().EnemyUnits().front()->TakeDamage(1000);
+        Play(fmt::format("expect LevelFinalCastleTowers._grantedBoostersCount == {}", boosters));
+    }
+    Play("until LevelFinalCastleTowers._isMassacreStarted == false within 1.1");
+}
+
+TEST_F(LevelCompletionTest, TheTowersFinalGoesOnWhenNobodyReachesThePass) {
+    ReachCastle();
+    KillAll(Owner::Player);
+    Play(R"(until visible(LevelFinalCountdownTimer._lblTimer) == true within 3
+            until visible(LevelFinalCountdownTimer._lblTimer) == false within 11
+            expect visible(GameOverView.btnRestart) == false)");
+}
+
+}  // namespace
+}  // namespace Brackwater

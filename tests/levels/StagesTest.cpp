@@ -1,0 +1,112 @@
+#include "battle/cards/dealing/AvailablePickerCards.h"
+#include "battle/cards/dealing/LevelDeck.h"
+#include "battle/units/squads/UnitsSquad.h"
+#include "battle/units/squads/UnitsSquadExtension.h"
+#include "levels/LevelTest.h"
+#include "levels/flow/FightChecker.h"
+#include "levels/stages/SubLevelsSwitcher.h"
+
+namespace Brackwater {
+namespace {
+
+class StagesTest : public LevelTest {
+protected:
+    /// Leaves the army half way to the second stage.
+    void WinFirstStage() {
+        StartBattle(TwoStages);
+        KillAll(Owner::Enemy);
+        driver.Wait(3);
+    }
+
+    void ExpectSecondHand() {
+        Play("until CardsSystem.CardsInHand == 1 within 12");
+        EXPECT_NEAR(Units().PlayerUnits().front()->Position().z, 32, 4);
+    }
+};
+
+TEST_F(StagesTest, TheFightStartsWithTheLastCardAndTheUnitsAttackAfterAPause) {
+    StartBattle(OneStageScene);
+    Play(R"(play 0 player
+            wait 2
+            expect FightChecker.IsFightStarted == false
+            play 0 player
+            until FightChecker.IsFightStarted == true within 1
+            expect CameraService.CurrentCameraType == Group
+            wait 1.3
+            expect UnitsSystem.EnemyUnits[0].IsAggressive == false
+            wait 0.3
+            expect UnitsSystem.EnemyUnits[0].IsAggressive == true)");
+}
+
+TEST_F(StagesTest, AStageWonBeforeTheUnitsAttackKeepsThemCalm) {
+    StartBattle(TwoStages);
+    Level().fightChecker->StartFight();
+    KillAll(Owner::Enemy);
+    Play(R"(wait 3
+            expect FightChecker.IsFightStarted == false
+            expect UnitsSystem.EnemyUnits[0].IsAggressive == false)");
+}
+
+TEST_F(StagesTest, TheArmyMarchesOnAsOneSquadWithoutItsWall) {
+    WinFirstStage();
+    EXPECT_EQ(Units().EnemyUnits().size(), 2u);
+    EXPECT_EQ(Units().PlayerUnits().size(), 6u);
+    EXPECT_EQ(UnitsSquadExtension::GetSquads(Units().PlayerUnits()).size(), 1u);
+    Play("expect CardsSystem.CardsInHand == 0");
+    ExpectSecondHand();
+
+    KillAll(Owner::Enemy);
+    Play("until visible(DebriefingView.btnNext) == true within 10");
+}
+
+TEST_F(StagesTest, ALeaderWhoFallsOnTheWayIsReplaced) {
+    WinFirstStage();
+    Units().PlayerUnits().front()->GetUnitsSquad()->Leader()->Kill(false);
+    ExpectSecondHand();
+}
+
+TEST_F(StagesTest, UnitsWithoutASquadMarchSingly) {
+    StartBattle(TwoStages);
+    for (Unit* unit : Units().PlayerUnits()) {
+        if (UnitsSquad* squad = unit->GetUnitsSquad()) squad->RemoveUnit(*unit);
+    }
+    KillAll(Owner::Enemy);
+    ExpectSecondHand();
+    for (const Unit* unit : Units().PlayerUnits()) EXPECT_GT(unit->Position().z, 28);
+}
+
+TEST_F(StagesTest, AnArmyLostOnTheWayIsAGameOver) {
+    WinFirstStage();
+    KillAll(Owner::Player);
+    Play("until visible(GameOverView.btnRestart) == true within 6");
+}
+
+TEST_F(StagesTest, AStageWhoseEnemiesDiedDuringTheMarchIsWonOnArrival) {
+    WinFirstStage();
+    KillAll(Owner::Enemy);
+    Play("until visible(DebriefingView.btnNext) == true within 15");
+}
+
+TEST_F(StagesTest, AGeneratedLevelHasTwoOrThreeStagesWithAFullHandEach) {
+    OpenLobby(Generated);
+    std::set<int> stageCounts;
+    std::set<bool> pickerStates;
+    for (int i = 0; i < 8; ++i) {
+        const auto& decks = Level().subLevelsSwitcher->GetDecksContainer()->decks;
+        stageCounts.insert(Level().StagesCount());
+        pickerStates.insert(decks.back()->GetAvailablePickerCards()->IsInUse());
+        EXPECT_EQ(std::ssize(decks), Level().StagesCount());
+        EXPECT_EQ(decks.back()->levelDeck.size(), 5u);
+        EXPECT_EQ(Level().levelDifficultyOverride, Level().StagesCount() - 1);
+        EXPECT_EQ(Units().PlayerUnits().size(), 2u);
+        ASSERT_FALSE(Units().EnemyUnits().empty());
+        for (const Unit* enemy : Units().EnemyUnits()) EXPECT_NEAR(enemy->Position().z, 15, 9);
+        Levels().Restart();
+        AwaitLoad();
+    }
+    EXPECT_THAT(stageCounts, testing::ElementsAre(2, 3));
+    EXPECT_EQ(pickerStates.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Brackwater

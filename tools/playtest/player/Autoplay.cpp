@@ -1,0 +1,138 @@
+#include "playtest/player/Autoplay.h"
+
+#include "battle/cards/dealing/CardsSpawner.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/UnitsSystem.h"
+#include "engine/core/Time.h"
+#include "framework/core/RookEngine.h"
+#include "game/save/SaveSystem.h"
+#include "levels/LevelContainer.h"
+#include "levels/flow/FightChecker.h"
+#include "levels/flow/LevelCompletion.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/driver/Failure.h"
+#include "playtest/player/Menus.h"
+#include "playtest/player/PlayCard.h"
+#include "playtest/player/Tactics.h"
+#include "playtest/player/Touchable.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Brackwater;
+
+constexpr int MostTries = 10;
+constexpr double LongestTrySeconds = 400;
+constexpr double GlanceSeconds = 0.25;
+
+/// For the camera to arrive and the hand to settle.
+constexpr double BeforeHandSeconds = 1.5;
+
+/// For a card to leave the hand and the units to take their places.
+constexpr double AfterCardSeconds = 1;
+
+/// One level, from the lobby until its number is past.
+class LevelPlayer {
+public:
+    LevelPlayer(Driver& driver, Care care) : _driver(driver), _care(care), _random(Random::Decoration().Next()) {}
+
+    /// Gives the line to print.
+    std::string Play() {
+        while (Saved().displayLevelIndex == _level) {
+            if (Time::Now() > _deadline) throw Failure("autoplay is stuck in level {}: {}", _level, Situation());
+            Act();
+            _driver.Wait(GlanceSeconds);
+            if (IsFighting()) _fightSeconds += GlanceSeconds;
+        }
+        if (_hasSkipped) return fmt::format("level {}: lost", _level);
+        return fmt::format("level {}: won at try {}, {:.0f} s of fighting, {} left standing", _level, _tries,
+                           _fightSeconds, _survivors);
+    }
+
+private:
+    void Act() {
+        if (Menus::DismissPopup(_driver) || Menus::PickBonusCard(_driver)) return;
+        if (TouchPointOf("LobbyView.btnStart")) return StartTry();
+        if (TouchPointOf("GameOverView.btnRestart")) return AnswerLoss();
+        if (HasHandToPlay()) return PlayHand();
+        Menus::ReturnToLobby(_driver);
+    }
+
+    void StartTry() {
+        if (Menus::PrepareForBattle(_driver) || !Menus::TryTap(_driver, "LobbyView.btnStart")) return;
+        if (!_driver.Until([] { return !TouchPointOf("LobbyView.btnStart"); }, 1)) return;
+        if (++_tries > MostTries) throw Failure("autoplay did not win level {} in {} tries", _level, MostTries);
+        _isInBattle = true;
+        _fightSeconds = 0;
+        _deadline = Time::Now() + LongestTrySeconds;
+    }
+
+    void AnswerLoss() {
+        _isInBattle = false;
+        _hasSkipped = _care == Care::Careless;
+        Menus::TryTap(_driver, _hasSkipped ? "GameOverView.btnSkip" : "GameOverView.btnRestart");
+    }
+
+    static const LevelContainer* OpenStage() {
+        const LevelContainer* level = LevelContainer::Instance();
+        return level && !level->levelCompletion->IsLevelCompleted() ? level : nullptr;
+    }
+
+    bool IsFighting() {
+        if (!OpenStage() || !OpenStage()->fightChecker->IsFightStarted()) return false;
+        _survivors = The<UnitsSystem>().PlayerUnits().size();
+        return true;
+    }
+
+    bool HasHandToPlay() const {
+        return _isInBattle && OpenStage() && !OpenStage()->cardsSpawner->IsDealing() &&
+               TouchPointOf("CardsSystem.CurrentCards[0]");
+    }
+
+    void PlayHand() {
+        _driver.Wait(BeforeHandSeconds);
+        while (HasHandToPlay()) {
+            if (PlayOneCard()) continue;
+            _isInBattle = !Menus::TryTap(_driver, "InGameView.buttonsBar.btnRestart");
+            return;
+        }
+    }
+
+    /// False when every move is refused.
+    bool PlayOneCard() {
+        const auto hand = The<CardsSystem>().CurrentCards();
+        for (const CardMove& move : _care == Care::Careless ? CarelessMoves(_random) : SensibleMoves()) {
+            PlayCard(_driver, move.index, move.point);
+            _driver.Wait(AfterCardSeconds);
+            if (The<CardsSystem>().CurrentCards() != hand) return true;
+        }
+        return false;
+    }
+
+    static std::string Situation() {
+        const auto& units = The<UnitsSystem>();
+        return fmt::format("{} cards in hand, {} units against {}, {} things to touch", The<CardsSystem>().CardsInHand(),
+                           units.PlayerUnits().size(), units.EnemyUnits().size(), AllTouchPoints().size());
+    }
+
+    Driver& _driver;
+    const Care _care;
+    RandomStream _random;
+    const int _level = Saved().displayLevelIndex;
+    double _deadline = Time::Now() + LongestTrySeconds;
+    int _tries = 0;
+    double _fightSeconds = 0;
+    size_t _survivors = 0;
+    bool _isInBattle = false;
+    bool _hasSkipped = false;
+};
+
+}  // namespace
+
+void Autoplay(Driver& driver, int levels, Care care, const std::function<void(const std::string&)>& print) {
+    driver.RequireRunning();
+    if (!driver.Until([] { return LevelContainer::Instance() != nullptr; })) throw Failure("no level has loaded");
+    for (int played = 0; played < levels; ++played) print(LevelPlayer(driver, care).Play());
+}
+
+}  // namespace Playtest
