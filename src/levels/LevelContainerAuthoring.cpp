@@ -12,9 +12,9 @@
 #include "levels/flow/FightChecker.h"
 #include "levels/flow/LevelCompletion.h"
 #include "levels/locations/LocationLoader.h"
+#include "levels/screens/tutorials/StageTutorial.h"
 #include "levels/stages/Spawners.h"
 #include "levels/stages/SubLevelsSwitcher.h"
-#include "levels/screens/tutorials/StageTutorial.h"
 
 namespace Brackwater {
 namespace {
@@ -45,8 +45,8 @@ T* CopyPart(const Object& source, std::string name, Object& parent) {
 // The search stays within the level, or it would find the start-up scene's cameras first.
 void LevelContainer::CollectInfo() {
     FindEach(GetObject(), gameplayCamera, subLevelsSwitcher, locationLoader, crosshair, cardsSpawner, circleDecal,
-             unitTrigger, levelCompletion, predictionLine, firePoint, fightChecker, playerAttackMediator,
-             stageTutorial, playerCameraMover);
+             unitTrigger, levelCompletion, predictionLine, firePoint, fightChecker, playerAttackMediator, stageTutorial,
+             playerCameraMover);
 }
 
 void LevelContainer::CollectInfoFromSceneObject() {

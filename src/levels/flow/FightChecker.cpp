@@ -7,9 +7,9 @@
 #include "engine/text/Localization.h"
 #include "framework/inject/RookInject.h"
 #include "levels/LevelContainer.h"
+#include "levels/screens/offers/BattleOffers.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
-#include "levels/screens/offers/BattleOffers.h"
 
 namespace Brackwater {
 namespace {

@@ -1,5 +1,6 @@
 #include "levels/flow/LevelCompletion.h"
 
+#include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/cameras/CameraService.h"
@@ -15,13 +16,12 @@
 #include "levels/finals/LevelFinalCastleTowers.h"
 #include "levels/flow/Army.h"
 #include "levels/locations/LocationsSettings.h"
-#include "ui/shell/lobby/LobbyController.h"
-#include "levels/screens/revive/ReviveController.h"
 #include "levels/screens/gameover/GameOverController.h"
-#include "levels/screens/offers/BattleOffers.h"
-#include "battle/cards/aiming/PredictionSystem.h"
-#include "ui/overlays/health/HealthLevelController.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "levels/screens/offers/BattleOffers.h"
+#include "levels/screens/revive/ReviveController.h"
+#include "ui/overlays/health/HealthLevelController.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/settings/GameSettings.h"
 #include "levels/flow/DioramaReward.h"
 #include "levels/flow/LevelCompletion.h"
+#include "levels/screens/debriefing/DebriefingController.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
-#include "levels/screens/debriefing/DebriefingController.h"
 
 namespace Brackwater {
 namespace {
@@ -72,7 +72,10 @@ void LevelCompletion::AddNewcardsToInventory(bool silent) {
     if (silent) return;
 
     if (!card) return The<DebriefingController>().Show();
-    const auto goOn = [] { The<NewCardController>().Hide(); The<DebriefingController>().Show(); };
+    const auto goOn = [] {
+        The<NewCardController>().Hide();
+        The<DebriefingController>().Show();
+    };
     The<NewCardController>().SetCard(*card).OnOk(goOn).Show();
 }
 

@@ -111,8 +111,9 @@ private:
 
     static std::string Situation() {
         const auto& units = The<UnitsSystem>();
-        return fmt::format("{} cards in hand, {} units against {}, {} things to touch", The<CardsSystem>().CardsInHand(),
-                           units.PlayerUnits().size(), units.EnemyUnits().size(), AllTouchPoints().size());
+        return fmt::format("{} cards in hand, {} units against {}, {} things to touch",
+                           The<CardsSystem>().CardsInHand(), units.PlayerUnits().size(), units.EnemyUnits().size(),
+                           AllTouchPoints().size());
     }
 
     Driver& _driver;

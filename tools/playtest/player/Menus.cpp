@@ -1,5 +1,6 @@
 #include "playtest/player/Menus.h"
 
+#include "battle/cards/hand/CardPicker.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "framework/core/RookEngine.h"
 #include "playtest/driver/Driver.h"

@@ -38,16 +38,11 @@ Plan PlanFor(const Card& card) {
     if (KeyHas(card, {"plus"})) return {5, Aim::Friends};
     if (KeyHas(card, {"times"})) return {9, Aim::Friends};
     switch (card.GetCardCategory()) {
-        case CardCategory::Spells:
-            return {3, Aim::Foes};
-        case CardCategory::Units:
-            return {4, Aim::BeforeFriends};
-        case CardCategory::Animals:
-            return {6, Aim::Friends};
-        case CardCategory::Weapons:
-            return {7, Aim::Friends};
-        default:
-            return {8, card.IsAffectingPlayerUnits() ? Aim::Friends : Aim::Foes};
+        case CardCategory::Spells: return {3, Aim::Foes};
+        case CardCategory::Units: return {4, Aim::BeforeFriends};
+        case CardCategory::Animals: return {6, Aim::Friends};
+        case CardCategory::Weapons: return {7, Aim::Friends};
+        default: return {8, card.IsAffectingPlayerUnits() ? Aim::Friends : Aim::Foes};
     }
 }
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "playtest/driver/Driver.h"
-#include "playtest/player/PlayCard.h"
-#include "playtest/script/Condition.h"
 #include "playtest/player/Autoplay.h"
 #include "playtest/player/Monkey.h"
+#include "playtest/player/PlayCard.h"
+#include "playtest/script/Condition.h"
 
 // Each command is a function that takes its arguments from the line and returns what it will do, so that a whole
 // script is checked before any of it runs. To add one, write that function and list it in `Readers`.
