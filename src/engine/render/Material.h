@@ -16,8 +16,9 @@ public:
     float gloss = 1;                    // the strength of highlights and rim light
     float mottle = 0;                   // for ground: the strength of wide, soft patches; it takes the place of gloss
     bool dissolves = false;             // cut off above the DissolveMask
+    bool litAtCorners = false;          // cheaper, for a large model that is made of many small things
 
-    DESCRIBE(Material, Asset, FIELDS(team, tint, coat, glow, gloss, mottle, dissolves))
+    DESCRIBE(Material, Asset, FIELDS(team, tint, coat, glow, gloss, mottle, dissolves, litAtCorners))
 };
 
 }  // namespace Engine

@@ -42,7 +42,7 @@ MeshLook LookOf(const Material& material) {
             .glow = material.glow,
             .gloss = material.gloss,
             .mottle = material.mottle,
-            .dissolves = material.dissolves};
+            .dissolves = material.dissolves, .litAtCorners = material.litAtCorners};
 }
 
 const Material& PlainMaterial() {

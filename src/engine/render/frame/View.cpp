@@ -31,6 +31,14 @@ bool View::Sees(const BoundingSphere& sphere) const {
     return std::ranges::all_of(_planes, [&](glm::vec4 plane) { return glm::dot(plane, center) >= -sphere.radius; });
 }
 
+bool View::Sees(const glm::mat4& toWorld, glm::vec3 min, glm::vec3 max) const {
+    return std::ranges::all_of(_planes, [&](glm::vec4 worldPlane) {
+        const glm::vec4 plane = worldPlane * toWorld;
+        const glm::vec3 innermost = glm::mix(min, max, glm::greaterThan(glm::vec3(plane), glm::vec3(0)));
+        return glm::dot(plane, glm::vec4(innermost, 1)) >= 0;
+    });
+}
+
 float View::ScreenShare(const BoundingSphere& sphere) const {
     return sphere.radius * _zoom / std::max({glm::dot(sphere.center - Position(), Forward()), sphere.radius, 1e-6f});
 }

@@ -32,6 +32,9 @@ public:
 
     bool Sees(const BoundingSphere& sphere) const;
 
+    /// For the box between two corners in a space of its own. Much tighter than a sphere for what is long or flat.
+    bool Sees(const glm::mat4& toWorld, glm::vec3 min, glm::vec3 max) const;
+
     /// About how much of the picture's height a sphere takes.
     float ScreenShare(const BoundingSphere& sphere) const;
 

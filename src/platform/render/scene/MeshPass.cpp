@@ -35,6 +35,11 @@ glm::vec4 FogPlane(const View& view, const Lighting& lighting) {
     return glm::vec4(view.Forward(), -start) / std::max(lighting.fogEndDistance - lighting.fogStartDistance, 0.01f);
 }
 
+bool IsInSight(const MeshInstance& instance, const DrawList& list, const View& view) {
+    if (instance.isPosed) return view.Sees(instance.bounds);
+    return view.Sees(list.poses[instance.firstPose], instance.mesh->min, instance.mesh->max);
+}
+
 /// Small triangles look as good lit at their corners, and a software rasteriser draws them twice as fast so.
 bool HasLargeTriangles(const MeshInstance& instance, const View& view, float screenHeight) {
     const float pixels = view.ScreenShare(instance.bounds) * screenHeight;
@@ -72,11 +77,11 @@ void MeshPass::Select(const DrawList& list, const View& view) {
     for (const MeshInstance& instance : list.meshes) {
         MeshBatch::Style style{.dissolves = instance.look.dissolves,
                                .isMirrored = glm::determinant(glm::mat3(list.poses[instance.firstPose])) < 0};
-        if (instance.castsShadow && _shadowMap.SunView().Sees(instance.bounds)) casters.push_back({&instance, style});
-        if (!view.Sees(instance.bounds)) continue;
+        if (instance.castsShadow && IsInSight(instance, list, _shadowMap.SunView())) casters.push_back({&instance, style});
+        if (!IsInSight(instance, list, view)) continue;
         style.isTransparent = instance.look.tint.a < 1;
         style.isMottled = instance.look.mottle > 0;
-        style.isLitPerPixel = HasLargeTriangles(instance, view, float(viewport.w));
+        style.isLitPerPixel = !instance.look.litAtCorners && HasLargeTriangles(instance, view, float(viewport.w));
         visible.push_back({&instance, style});
     }
     _visible.Build(visible);

@@ -1,0 +1,149 @@
+#include "battle/cards/Card.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DissolveMask.h"
+#include "engine/render/Lighting.h"
+#include "game/inventory/Inventory.h"
+#include "game/save/SaveSystem.h"
+#include "levels/LevelContainer.h"
+#include "meta/progression/diorama/DioramaContainer.h"
+#include "meta/progression/diorama/DioramaController.h"
+#include "support/GameTest.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+
+namespace Brackwater {
+namespace {
+
+// The first diorama's buildings cost 15, 40, 60, 80, 95 and 110; the second one's first costs 60.
+constexpr int FirstDioramaCost = 400;
+constexpr int LastIndex = 2;
+constexpr int FirstPlace = 4;
+
+class DioramaTest : public GameTest {
+protected:
+    void Open(int index, int value, int coins) {
+        driver.Store("currentDioramaIndex", index);
+        driver.Store("currentDioramaValue", value);
+        driver.Store("dioramaCoins", coins);
+        LaunchAndOpen();
+    }
+
+    void LaunchAndOpen() {
+        Play("launch\nwait 2");
+        Screen().Show();
+        Play("wait 1");
+    }
+
+    void HoldFor(float seconds) { Play(fmt::format("press DioramaView.btnUpgradeDiorama\nwait {}\nrelease", seconds)); }
+
+    static DioramaController& Screen() { return The<DioramaController>(); }
+    static DioramaContainer& Container() { return *DioramaContainer::Instance(); }
+    static Diorama& Current() { return *Container().CurrentDiorama(); }
+};
+
+TEST_F(DioramaTest, SavedCoinsAreReplayedBuildingByBuilding) {
+    Open(0, 0, 0);
+    struct Case {
+        int value, building, spentOnIt, remaining;
+    };
+    for (const Case row : {Case{0, 0, 0, 15}, {14, 0, 14, 1}, {15, 1, 0, 40}, {85, 2, 30, 30}, {290, 5, 0, 110},
+                           {400, 5, 110, -1}, {9999, 5, 110, -1}}) {
+        SCOPED_TRACE(row.value);
+        Screen().Hide();
+        Container().LoadData(0, row.value);
+        EXPECT_EQ(Current().CurrentBuildingIndex(), row.building);
+        EXPECT_EQ(Current().CurrentBuilding()->CurrentValue(), row.spentOnIt);
+        EXPECT_EQ(Current().GetRemainingCoins(row.value), row.remaining);
+    }
+    Container().LoadData(0, 85);
+    EXPECT_FLOAT_EQ(Current().MaskController()->offset, 1.8f);  // half the cottage's height
+}
+
+TEST_F(DioramaTest, EnoughCoinsAreThoseThatFinishTheNextBuilding) {
+    Play("launch\nwait 1");
+    struct Case {
+        int index, value, coins;
+        bool isEnough;
+    };
+    for (const Case row : {Case{0, 10, 4, false}, {0, 10, 5, true}, {0, FirstDioramaCost, 59, false},
+                           {0, FirstDioramaCost, 60, true}, {LastIndex, 9999, 9999, false}, {7, 0, 100, true},
+                           {-3, 0, 15, true}}) {
+        Saved().currentDioramaIndex = row.index;
+        Saved().currentDioramaValue = row.value;
+        Saved().dioramaCoins = row.coins;
+        EXPECT_EQ(Container().CheckHasEnoughCoins(), row.isEnough) << row.index << " " << row.value << " " << row.coins;
+    }
+}
+
+TEST_F(DioramaTest, ClosingSettlesTheCoinsInFlightAndAddsThePlacesOnce) {
+    Open(0, 0, 100);
+    HoldFor(0.35f);
+    ASSERT_EQ(Saved().dioramaCoins, 85);
+    ASSERT_EQ(Current().CurrentBuilding()->CurrentValue(), 0);
+
+    Screen().Hide();
+    Screen().Show();
+    Play("wait 3");
+    Screen().Hide();
+    Play("wait 3\nexpect stored.currentDioramaValue == 15\nexpect stored.dioramaCoins == 85");
+    EXPECT_EQ(Current().CurrentBuildingIndex(), 1);
+    EXPECT_EQ(Current().CurrentBuilding()->CurrentValue(), 0);
+    EXPECT_EQ(Saved().leadboardPlace, FirstPlace + 4);
+    Play("expect LeadboardController.IsActive == false");
+}
+
+TEST_F(DioramaTest, OtherIconsBuildNothing) {
+    Open(0, 0, 10);
+    The<FlyingCoinsController>().SpawnCoins(CoinType::DioramaCoinInGame, 5, {}, {});
+    Play("wait 3");
+    EXPECT_EQ(Saved().dioramaCoins, 10);
+    EXPECT_EQ(Current().CurrentBuilding()->CurrentValue(), 0);
+}
+
+TEST_F(DioramaTest, AKillWithTheLastCoinsInFlightLosesNeitherThemNorTheCards) {
+    Open(0, FirstDioramaCost - 5, 5);
+    const ItemId reward(*Current().CardReward()->entityData);
+    const int before = Inventory::GetItems(reward);
+    HoldFor(0.2f);
+    ASSERT_FALSE(Current().CurrentBuilding()->IsFinished());
+    Play("kill");
+
+    LaunchAndOpen();
+    EXPECT_EQ(Inventory::GetItems(reward), before + 3);
+    Play("expect stored.currentDioramaIndex == 1\nexpect stored.currentDioramaValue == 0");
+}
+
+TEST_F(DioramaTest, TheLastDioramaPaysOnceAndStaysOnShow) {
+    Open(LastIndex + 5, 1125, 50);
+    const ItemId reward(*Current().CardReward()->entityData);
+    const int before = Inventory::GetItems(reward);
+    HoldFor(1);
+    Play("kill");
+
+    LaunchAndOpen();
+    EXPECT_EQ(Inventory::GetItems(reward), before + 3);
+    Play(R"(expect stored.currentDioramaIndex == 2
+            expect stored.dioramaCoins == 45
+            expect visible(DioramaView.btnContinue) == true
+            expect visible(DioramaView.btnUpgradeDiorama) == false
+            expect visible(DioramaView.costLabel) == false)");
+}
+
+TEST_F(DioramaTest, ClosingDuringASlideGivesTheLevelItsAirBack) {
+    driver.Store("currentDioramaIndex", 1);
+    Play("launch\nwait 2");
+    const Color sky = Camera::Main()->backgroundColor;
+    const Color fog = Lighting::Current().fogColor;
+    Screen().Show();
+    EXPECT_FALSE(LevelContainer::Instance()->GetObject().IsActive());
+    EXPECT_EQ(Camera::Main()->backgroundColor, Current().SkyboxColor());
+
+    Container().PickNextDiorama();
+    Screen().Hide();
+    Play("wait 1");
+    EXPECT_TRUE(LevelContainer::Instance()->GetObject().IsActive());
+    EXPECT_EQ(Camera::Main()->backgroundColor, sky);
+    EXPECT_EQ(Lighting::Current().fogColor, fog);
+}
+
+}  // namespace
+}  // namespace Brackwater
