@@ -8,6 +8,7 @@
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/shell/navbar/NavBarController.h"
 
 namespace Brackwater {
 namespace {
@@ -92,7 +93,7 @@ void DioramaController::LoadSavedDiorama() {
     load();
     if (!_currentBuilding || !_currentBuilding->IsFinished()) return;
     // The game ended between the payment of its last coin and that coin's arrival, or it is the last diorama.
-    RecordCompletion();
+    RecordCompletion(save.lastCompletedDioramaIndex < save.currentDioramaIndex);
     load();
 }
 
@@ -146,6 +147,7 @@ void DioramaController::ScheduleCostLabel(float delay, Action step) {
 
 void DioramaController::LockNavBar(bool isLocked) {
     _isNavBarLocked = isLocked;
+    The<NavBarController>().SetInteractibleState(!isLocked);
 }
 
 void DioramaController::FocusButtonHandler() {
@@ -179,7 +181,7 @@ void DioramaController::Browse(bool isForward) {
 }
 
 void DioramaController::ContinueButtonHandler() {
-    Hide();
+    The<NavBarController>().OpenLobby();  // which closes this screen
 }
 
 }  // namespace Brackwater

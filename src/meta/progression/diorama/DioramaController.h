@@ -58,7 +58,7 @@ private:
     void NextBuildingStep();
     void DioramaCompletedHandler();
     void BeginBuildingSwitch();
-    void RecordCompletion();
+    void RecordCompletion(bool withCards);
     void RewardStep();
     void PostLeadBoardAction();
     void ArrivalStep();

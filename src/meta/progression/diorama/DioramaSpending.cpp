@@ -2,6 +2,7 @@
 #include "battle/units/cameras/CameraService.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
@@ -44,6 +45,7 @@ void DioramaController::SpawnDioramaCoinHandler(CoinType type) {
     --Saved().dioramaCoins;
     ++Saved().currentDioramaValue;
     View().SetDioramaCoinsValue(Saved().dioramaCoins);
+    The<InGameController>().SetDioramaCoins(float(Saved().dioramaCoins));
     if (_reservedCoins <= 0 || !HasCoins()) View().ShowUpgradeButton(false);
     if (HasCoins()) return;
 
@@ -100,20 +102,18 @@ void DioramaController::NextBuildingStep() {
 }
 
 void DioramaController::DioramaCompletedHandler() {
-    RecordCompletion();
+    RecordCompletion(true);
     BeginBuildingSwitch();
     View().SetProgressBarValue(1);
     Tween::Delay(this, DioramaCompletedDelay, [this] { ShowLeadboard(true, [this] { RewardStep(); }); });
 }
 
-/// Stores the completion, its cards and the step to the next diorama together. The cards are given only once.
-void DioramaController::RecordCompletion() {
+/// Stores the completion, its cards and the step to the next diorama together.
+void DioramaController::RecordCompletion(bool withCards) {
     SaveBox& save = Saved();
     const Card* reward = _currentDiorama->CardReward();
-    if (save.lastCompletedDioramaIndex < save.currentDioramaIndex && reward && reward->entityData) {
-        Inventory::AddItems(*reward->entityData, RewardCopies);
-    }
-    save.lastCompletedDioramaIndex = std::max(save.lastCompletedDioramaIndex, save.currentDioramaIndex);
+    if (withCards && reward && reward->entityData) Inventory::AddItems(*reward->entityData, RewardCopies);
+    save.lastCompletedDioramaIndex = save.currentDioramaIndex;
     if (save.currentDioramaIndex + 1 < DioramaContainer::Instance()->DioramasCount()) {
         ++save.currentDioramaIndex;
         save.currentDioramaValue = 0;
