@@ -45,8 +45,13 @@ TEST_F(DioramaTest, SavedCoinsAreReplayedBuildingByBuilding) {
     struct Case {
         int value, building, spentOnIt, remaining;
     };
-    for (const Case row : {Case{0, 0, 0, 15}, {14, 0, 14, 1}, {15, 1, 0, 40}, {85, 2, 30, 30}, {290, 5, 0, 110},
-                           {400, 5, 110, -1}, {9999, 5, 110, -1}}) {
+    for (const Case row : {Case{0, 0, 0, 15},
+                           {14, 0, 14, 1},
+                           {15, 1, 0, 40},
+                           {85, 2, 30, 30},
+                           {290, 5, 0, 110},
+                           {400, 5, 110, -1},
+                           {9999, 5, 110, -1}}) {
         SCOPED_TRACE(row.value);
         Screen().Hide();
         Container().LoadData(0, row.value);
@@ -64,8 +69,12 @@ TEST_F(DioramaTest, EnoughCoinsAreThoseThatFinishTheNextBuilding) {
         int index, value, coins;
         bool isEnough;
     };
-    for (const Case row : {Case{0, 10, 4, false}, {0, 10, 5, true}, {0, FirstDioramaCost, 59, false},
-                           {0, FirstDioramaCost, 60, true}, {LastIndex, 9999, 9999, false}, {7, 0, 100, true},
+    for (const Case row : {Case{0, 10, 4, false},
+                           {0, 10, 5, true},
+                           {0, FirstDioramaCost, 59, false},
+                           {0, FirstDioramaCost, 60, true},
+                           {LastIndex, 9999, 9999, false},
+                           {7, 0, 100, true},
                            {-3, 0, 15, true}}) {
         Saved().currentDioramaIndex = row.index;
         Saved().currentDioramaValue = row.value;

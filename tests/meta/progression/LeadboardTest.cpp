@@ -54,7 +54,9 @@ TEST_F(LeadboardTest, ADragPastTheEndSpringsBack) {
     Climb(4, 0);
     Play("press 414,1150\nmove 414,500 over 0.3\nrelease\nwait 4");
     EXPECT_THAT(Lines(), testing::IsSupersetOf({"#497", "#500"}));
-    Play("expect LeadboardList.scrollY < -69\nexpect LeadboardList.scrollY > -71\nexpect count(LeadboardList.rows) < 12");
+    Play(
+        "expect LeadboardList.scrollY < -69\nexpect LeadboardList.scrollY > -71\nexpect count(LeadboardList.rows) < "
+        "12");
 }
 
 TEST_F(LeadboardTest, NamesComeFromTheTextFiles) {

@@ -42,7 +42,8 @@ MeshLook LookOf(const Material& material) {
             .glow = material.glow,
             .gloss = material.gloss,
             .mottle = material.mottle,
-            .dissolves = material.dissolves, .litAtCorners = material.litAtCorners};
+            .dissolves = material.dissolves,
+            .litAtCorners = material.litAtCorners};
 }
 
 const Material& PlainMaterial() {

@@ -77,7 +77,8 @@ void MeshPass::Select(const DrawList& list, const View& view) {
     for (const MeshInstance& instance : list.meshes) {
         MeshBatch::Style style{.dissolves = instance.look.dissolves,
                                .isMirrored = glm::determinant(glm::mat3(list.poses[instance.firstPose])) < 0};
-        if (instance.castsShadow && IsInSight(instance, list, _shadowMap.SunView())) casters.push_back({&instance, style});
+        if (instance.castsShadow && IsInSight(instance, list, _shadowMap.SunView()))
+            casters.push_back({&instance, style});
         if (!IsInSight(instance, list, view)) continue;
         style.isTransparent = instance.look.tint.a < 1;
         style.isMottled = instance.look.mottle > 0;
