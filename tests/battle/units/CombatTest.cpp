@@ -6,6 +6,7 @@
 #include "battle/units/projectiles/UnitBowProjectile.h"
 #include "battle/units/projectiles/UnitShot.h"
 #include "battle/units/spawning/UnitSpawner.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 namespace {
@@ -161,15 +162,16 @@ TEST_F(CombatTest, TheCardsProjectilesHurtOnlyFoesAndOnlyInFlight) {
     EXPECT_EQ(Lost(*ally) + Lost(*latecomer), 0);
 }
 
-TEST_F(CombatTest, AGolemBreaksIntoItsOwnSquad) {
+TEST_F(CombatTest, AGolemBreaksIntoItsOwnSquadWhichFightsOn) {
     const auto squad = SpawnSquad("Enemy/Golem", 1);
-    driver.Step();
+    FightChecker::Current()->StartFight();
+    driver.Wait(2);
     squad->KillUnits(1);
-    driver.Step();
+    driver.Wait(0.3);
 
     ASSERT_TRUE(squad);
     EXPECT_EQ(squad->SquadSize(), 3);
-    EXPECT_EQ(Registry().EnemyUnits().size(), 3u);
+    for (const Unit* pebble : squad->Units()) EXPECT_TRUE(pebble->IsAggressive());
 }
 
 TEST_F(CombatTest, APortalKeepsOneBeatUntilItDies) {
@@ -178,8 +180,8 @@ TEST_F(CombatTest, APortalKeepsOneBeatUntilItDies) {
     driver.Step();
     spawner.StartSpawn();
     spawner.StopSpawn();
-    spawner.StartSpawn();
-    spawner.StartSpawn();
+    FightChecker::Current()->StartFight();
+    FightChecker::Current()->StartFight();
     driver.Wait(5);
     ASSERT_EQ(Registry().PlayerUnits().size(), 3u);
     EXPECT_TRUE(Registry().PlayerUnits().back()->IsAggressive());

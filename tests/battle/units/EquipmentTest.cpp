@@ -6,6 +6,7 @@
 #include "battle/units/projectiles/UnitBowProjectile.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/settings/GameSettings.h"
+#include "levels/flow/FightChecker.h"
 
 namespace Brackwater {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(EquipmentTest, AForceFieldHoldsUntilSomeSecondsIntoTheFight) {
     soldier->TakeDamage(1);
     EXPECT_EQ(soldier->CurrentHP(), 3);
 
-    static_cast<UnitForceFieldBuff&>(*field).EnableEffect();
+    FightChecker::Current()->StartFight();
     ASSERT_TRUE(driver.Until([&] { return !field; }, 11));
     soldier->TakeDamage(1);
     EXPECT_EQ(soldier->CurrentHP(), 2);
