@@ -1,0 +1,206 @@
+#include "meta/progression/pass/BattlePassController.h"
+
+#include "battle/cards/Card.h"
+#include "battle/cards/hand/CardsSystem.h"
+#include "framework/log/A.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/inventory/Inventory.h"
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "ui/kit/screen/UISpace.h"
+#include "ui/overlays/coins/FlyingCoinsController.h"
+#include "ui/shell/lobby/LobbyController.h"
+#include "ui/shell/navbar/NavBarController.h"
+#include "ui/shell/newcard/NewCardController.h"
+
+namespace Brackwater {
+namespace {
+
+constexpr std::string_view Tag = "[BattlePassController]";
+constexpr int MostRewardIcons = 50;
+constexpr float BadgeLingerSeconds = 1;
+constexpr float CenteringDelayAfterClaim = 1;
+const Vec3 BadgeTargetOffset{30, 0, 0};
+
+void ShowSavedCurrencies() {
+    auto& inGame = The<InGameController>();
+    inGame.SetCash(float(Saved().coins));
+    inGame.SetGems(float(Saved().gems));
+    inGame.SetDioramaCoins(float(Saved().dioramaCoins));
+    inGame.SetTickets(float(Saved().tickets));
+}
+
+}  // namespace
+
+void BattlePassController::OnAdded() {
+    View().SetActive(true);
+    View().Hide();
+    Hook(View().OnClaimButtonClick, this, &BattlePassController::ClaimHandler);
+    Hook(View().OnCloseButtonClick, this, &BattlePassController::CloseHandler);
+    View().OnLevelBadgeButtonClick.Add(this, &BattlePassController::LevelBadgeHandler);
+    The<FlyingCoinsController>().EventExperienceCollect.Add(this, &BattlePassController::PerformLevelBadgeBounce);
+}
+
+void BattlePassController::Initialize() {
+    if (IsOn() || !Remote().BattlePassAB.IsEnabled) return;
+    GameSettings& settings = *GameSettings::Instance();
+    const auto& passes = settings.possibleBattlePassSettings;
+    const size_t index = Remote().GemCurrency.IsEnabled ? 1 : 0;
+    if (index >= passes.size() || !passes[index] || passes[index]->BattlePassLevels.empty()) {
+        return A::Warning(fmt::format("Battle pass {} is missing or has no levels, so the pass is off.", index), Tag);
+    }
+    _pass = settings.currentBattlePassSettings = passes[index];
+    CheckSavedProgress();
+    View().Initialize(*_pass);
+}
+
+void BattlePassController::CheckSavedProgress() const {
+    SaveBox& saved = Saved();
+    std::vector<int>& claims = saved.battlePassClaimedRewards;
+    const auto clear = [&](std::string_view warning) {
+        A::Warning(warning, Tag);
+        saved.battlePassCurrentID = _pass->BattlePassID;
+        saved.battlePassExp = 0;
+        claims.clear();
+    };
+    if (saved.battlePassCurrentID != _pass->BattlePassID) {
+        clear("Battle pass ID has changed, clearing current progress...");
+    } else if (!claims.empty() && claims.size() != _pass->BattlePassLevels.size()) {
+        clear("Battle pass items count has changed, clearing current progress...");
+    }
+    if (!claims.empty()) return;
+    A::Warning("Claimed rewards array is null, creating a new one...", Tag);
+    claims.resize(_pass->BattlePassLevels.size());
+    The<SaveSystem>().Save();
+}
+
+// Experience and the badge
+
+void BattlePassController::RewardDeed(Deed deed, Vec3 point) {
+    if (!IsOn()) return;
+    const bool isInBattle = deed != Deed::UnitUpgrade;
+    const int battleExp = deed == Deed::BossKill ? _pass->ExpBossKill : _pass->ExpNewCardCombo;
+    SpawnExperience(isInBattle ? battleExp : _pass->ExpUnitUpgrade, point, isInBattle, isInBattle);
+}
+
+BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spawnPosition, bool isWorldPosition,
+                                                            bool hideOnComplete) {
+    if (!IsOn()) return *this;
+    ShowLevelBadge(/*immediate=*/false);
+    const Vec3 from = isWorldPosition ? ConvertToUICoordinates(spawnPosition) : spawnPosition;
+    const auto arrived = [this, hideOnComplete] {
+        UpdateLevelBadge(/*showLevelUpFX=*/true);
+        if (hideOnComplete) HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
+    };
+    auto& icons = The<FlyingCoinsController>();
+    icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
+    Saved().battlePassExp += count;
+    The<SaveSystem>().Save();
+    return *this;
+}
+
+BattlePassController& BattlePassController::ShowLevelBadge(bool immediate) {
+    if (IsOn()) View().ShowLevelBadge(immediate);
+    return *this;
+}
+
+BattlePassController& BattlePassController::HideLevelBadge(bool immediate, float delay) {
+    View().HideLevelBadge(immediate, delay);
+    return *this;
+}
+
+BattlePassController& BattlePassController::UpdateLevelBadge(bool showLevelUpFX) {
+    if (const BattlePassSettings* pass = GameSettings::Instance()->currentBattlePassSettings) {
+        View().UpdateLevelBadge(pass->LevelAt(Saved().battlePassExp), showLevelUpFX);
+    }
+    return *this;
+}
+
+BattlePassController& BattlePassController::SetLevelBadgeButtonState(bool opensThePass) {
+    View().SetLevelBadgeButtonState(opensThePass);
+    return *this;
+}
+
+Vec3 BattlePassController::GetLevelBadgePosition() const {
+    return UIPositionOf(View().containerLevelBadge->GetObject()) + BadgeTargetOffset;
+}
+
+// The screen
+
+void BattlePassController::LevelBadgeHandler() {
+    The<LobbyController>().Hide();
+    The<NavBarController>().Hide();
+    The<CardsSystem>().HideImmediately();
+    HideLevelBadge(/*immediate=*/true);
+    Show();
+}
+
+void BattlePassController::CloseHandler() {
+    The<LobbyController>().Show();
+    The<NavBarController>().Show();
+    The<CardsSystem>().Show();
+    ShowLevelBadge(/*immediate=*/true);
+    Hide();
+}
+
+void BattlePassController::Show() {
+    if (!IsOn()) return;
+    View().SetProgress(Saved().battlePassExp);
+    ShowClaims(0);
+    ScreenController::Show();
+}
+
+void BattlePassController::Hide() {
+    if (IsOn()) ScreenController::Hide();
+}
+
+void BattlePassController::ShowClaims(float centeringDelay) {
+    const BattlePassView::Claims claims = Saved().battlePassClaimedRewards;
+    View().CenterOnPointOfInterest(claims, centeringDelay);
+    View().UpdateClaimButtonsState(claims);
+    View().UpdateClaimedCheckmarks(claims);
+}
+
+// Claims
+
+void BattlePassController::ClaimHandler(BattlePassViewItem& item) {
+    Saved().battlePassClaimedRewards[item.ItemID()] = 1;
+    Grant(_pass->BattlePassLevels[item.ItemID()], item.GetRewardContainerPosition());
+    The<SaveSystem>().Save();
+    ShowClaims(CenteringDelayAfterClaim);
+}
+
+void BattlePassController::Grant(const BattlePassLevelStruct& level, Vec3 origin) {
+    const auto pay = [&](int& balance, CoinType icon, Vec3 bar) {
+        balance += level.RewardsCount;
+        The<FlyingCoinsController>()
+            .SpawnCoins(icon, std::min(level.RewardsCount, MostRewardIcons), origin, bar)
+            .OnComplete({this, [] { ShowSavedCurrencies(); }});
+    };
+    const auto& bars = The<InGameController>();
+    SaveBox& saved = Saved();
+    switch (level.RewardType) {
+        using enum BattlePassRewardType;
+        case Coins: return pay(saved.coins, CoinType::Coin, bars.GetCashBarPosition());
+        case Gems: return pay(saved.gems, CoinType::Gem, bars.GetGemsBarPosition());
+        case DioramaCoins: return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
+        case Tickets: return pay(saved.tickets, CoinType::Ticket, bars.GetTicketsBarPosition());
+        case Card: return GrantCard(level);
+        case Booster: return GrantBoosters(level.RewardsCount);
+    }
+}
+
+void BattlePassController::GrantCard(const BattlePassLevelStruct& level) {
+    if (!level.Card || !level.Card->IsConsumable()) return;
+    Inventory::AddItems(*level.Card->entityData, level.RewardsCount);
+    Hide();
+    const auto comeBack = [this] {
+        The<NewCardController>().Hide();
+        Show();
+    };
+    The<NewCardController>().SetCard(*level.Card).OnOk({this, comeBack}).Show();
+}
+
+}  // namespace Brackwater
