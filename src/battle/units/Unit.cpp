@@ -18,6 +18,7 @@
 #include "framework/core/RookEngine.h"
 #include "framework/entities/RookNodes.h"
 #include "game/catalogue/EntityData.h"
+#include "meta/progression/missions/MissionManager.h"
 
 namespace Brackwater {
 namespace {
@@ -101,6 +102,7 @@ void Unit::DeathHandler() {
         _agentDisableCall = Tween::Delay(_agent, AgentDisableSeconds, [this] { _agent->SetEnabled(false); });
     }
     SetColliderEnabled(false);
+    if (GetOwner() == Owner::Enemy) MissionManager::IncrementMissionObjective(MissionType::KILL);
 }
 
 void Unit::Kill(bool showVFX, const ParticleSystem* customVFX) {

@@ -3,6 +3,8 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "levels/screens/offers/BattleOffers.h"
 #include "publisher/Services.h"
+#include "meta/progression/missions/MissionManager.h"
+#include "meta/progression/daily/DailyRewardsManager.h"
 
 namespace Brackwater {
 namespace {
@@ -36,6 +38,8 @@ void RemoteConfigsLoader::InitializeABTest() {
     extraUnits.MinLevelToShow = AddUnitsBeforeBattle.MinLevelForShowAddUnitsBeforeBattle;
 
     Fetch(LevelsPresetAB, MissionAndRewardsConfig);
+    MissionManager::Instance()->Initialize();
+    DailyRewardsManager::Instance()->Initialize();
 
     Fetch(MergeAB, CollectionAB, CollectionUnlockLevel, ReducedUnitHealth, UpgradePrices, RVCoinsReward,
           DebriefingCoinsReward, GemCurrency, BoosterTimerAB);

@@ -22,6 +22,8 @@
 #include "ui/kit/screen/ResizeScreenHandler.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/transition/TransitionController.h"
+#include "meta/progression/pass/BattlePassController.h"
+#include "meta/progression/daily/DailyRewardsManager.h"
 
 namespace Brackwater {
 namespace {
@@ -101,6 +103,7 @@ void Game::QuimblyInitializedHandler() {
     RepairSaveRecord();
     CountSession();
     LoadSavedLevel();
+    The<BattlePassController>().Initialize();
 }
 
 void Game::LoadSavedLevel() {
@@ -126,7 +129,10 @@ void Game::FirstStart() {
 
 void Game::LevelLoadedHandler() {
     The<TransitionController>().Hide();
-    RookDelayed::Call(this, LobbyDelay, [] { The<NavBarController>().OpenLobby(); });
+    RookDelayed::Call(this, LobbyDelay, [] {
+        The<NavBarController>().OpenLobby();
+        DailyRewardsManager::Instance()->Show();
+    });
     StatsWrapper::Track(TrackId::GameStarted);
     Publisher::Sdk().NotifyGameInteractable();
 }

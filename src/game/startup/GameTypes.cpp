@@ -17,6 +17,7 @@
 #include "meta/progression/diorama/DioramaTypes.h"
 #include "meta/progression/offers/NavBarOfferContainer.h"
 #include "ui/UITypes.h"
+#include "meta/progression/RewardTypes.h"
 
 namespace Brackwater {
 
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterUnitsTypes();
     RegisterCardTypes();
     RegisterDioramaTypes();
+    RegisterRewardTypes();
     RegisterLevelTypes();
     RegisterBattleScreenTypes();
     RegisterTypes<OfferPack, NavBarOfferContainer>();

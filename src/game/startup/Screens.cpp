@@ -21,6 +21,7 @@
 #include "ui/shell/settings/SettingsController.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 #include "ui/shell/transition/TransitionController.h"
+#include "meta/progression/pass/BattlePassController.h"
 
 namespace Brackwater {
 
@@ -55,6 +56,7 @@ void CreateScreens(Menu& menu) {
     // Progression
     menu.Create<LeadboardController>();
     menu.Create<DioramaController>();
+    menu.Create<BattlePassController>();
 
     // The lobby, the store, and the bar that switches between them
     menu.Create<LobbyController>();

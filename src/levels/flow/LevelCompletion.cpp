@@ -157,6 +157,7 @@ void LevelCompletion::CompleteLevel() {
     const auto survivors = Army::Survivors();
     for (Unit* unit : survivors) unit->Victory();
     CollectDioramaCoins(survivors);
+    CollectBossExp(survivors);
     StartRoutine(Celebrate());
 }
 

@@ -64,6 +64,7 @@ private:
     Routine ReviveUnits();
 
     void CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors);
+    void CollectBossExp(const std::vector<Ref<Unit>>& survivors) const;
     void CoinCollectHandler();
 
     Ref<BaseBooster> _firstBooster;  // what the towers final grants; a random one in place of none

@@ -12,6 +12,9 @@
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
+#include "meta/progression/pass/BattlePassController.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 
 namespace Brackwater {
 namespace {
@@ -55,6 +58,13 @@ void LevelCompletion::CollectDioramaCoins(const std::vector<Ref<Unit>>& survivor
         coins.SpawnCoinsWorld(CoinType::DioramaCoinInGame, reward.iconsPerUnit, unit->Position() + Axis::Up,
                               inGame.GetDioramaCashBarPosition());
     }
+}
+
+void LevelCompletion::CollectBossExp(const std::vector<Ref<Unit>>& survivors) const {
+    if (!_bossKilled) return;
+    const Vec3 screenCenter = Camera::Main()->GetObject().ToWorld(Axis::Forward);
+    const Vec3 from = survivors.empty() ? screenCenter : survivors[Random::Range(0, int(survivors.size()))]->Position();
+    The<BattlePassController>().RewardDeed(Deed::BossKill, from);
 }
 
 void LevelCompletion::CoinCollectHandler() {

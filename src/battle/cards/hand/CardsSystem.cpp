@@ -16,6 +16,7 @@
 #include "game/startup/Game.h"
 #include "game/utils/ObjectFactory.h"
 #include "ui/kit/screen/ScreenHelper.h"
+#include "meta/progression/missions/MissionManager.h"
 
 namespace Brackwater {
 namespace {
@@ -279,6 +280,7 @@ void CardsSystem::CardUsedHandler(Card& card) {
     if (_selectedCard == &card) _selectedCard = nullptr;
     TakeOut(card).GetObject().Destroy();
     Realign();
+    MissionManager::IncrementMissionObjective(MissionType::PLAY_CARD);
     OnCardDestroyed();
 }
 

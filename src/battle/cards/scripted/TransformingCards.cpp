@@ -2,6 +2,7 @@
 
 #include "battle/cards/use/Battlefield.h"
 #include "battle/units/Unit.h"
+#include "meta/progression/missions/MissionManager.h"
 
 namespace Brackwater {
 
@@ -34,8 +35,13 @@ void MosquitoCard::Finish(Unit& creature, const Unit& old) {
     }
 }
 
+void DragonCard::Finish(Unit&, const Unit&) {
+    MissionManager::IncrementMissionObjective(MissionType::CREATE_DRAGON);
+}
+
 void ChickenCard::Finish(Unit& creature, const Unit& old) {
     if (old.GetOwner() == Owner::Player) creature.MultiplyDamage(_damageMultiplier);
+    MissionManager::IncrementMissionObjective(MissionType::CREATE_CHICKEN);
 }
 
 }  // namespace Brackwater

@@ -74,6 +74,8 @@ class UnicornCard : public TransformingCard {
 };
 
 class DragonCard : public TransformingCard {
+    void Finish(Unit& creature, const Unit& old) override;
+
     DESCRIBE(DragonCard, TransformingCard)
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/catalogue/EntityData.h"
 #include "game/settings/GameSettings.h"
+#include "meta/progression/missions/MissionManager.h"
 
 namespace Brackwater {
 namespace {
@@ -80,7 +81,9 @@ void Unit::AddMeleeWeapon() {
 }
 
 void Unit::CountSword() {
-    ++_swordsAmount;
+    if (_swordsAmount++ > 0) return;
+    if (GetUnitKind() == UnitKind::Chicken) MissionManager::IncrementMissionObjective(MissionType::CHICKEN_SWORD);
+    if (GetUnitKind() == UnitKind::Dragon) MissionManager::IncrementMissionObjective(MissionType::DRAGON_SWORD);
 }
 
 void Unit::RemoveSword() {
@@ -101,6 +104,7 @@ void Unit::AddBow(const UnitItem* prefab, const ShotSettings& shot) {
 void Unit::EquipRangedWeapon(const UnitItem& prefab, const ShotSettings& shot) {
     RemoveBow();
     _lastEquippedWeapon = Place(prefab, bowTransform);
+    if (IsTurnedToGiant() || IsShrinked()) MissionManager::IncrementMissionObjective(MissionType::GIANT_BOW);
     _isBowEquipped = true;
     _equippedWeaponType = prefab.Type();
     if (auto* launcher = GetComponent<UnitBowProjectile>()) launcher->UpdateSettings(shot);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/catalogue/EntitiesRegistry.h"
+#include "meta/progression/missions/MissionManager.h"
 
 namespace Brackwater {
 
@@ -19,6 +20,8 @@ void Fireball::TriggerEnterHandler(IDamageable& damageable) {
 
     if (const auto* unit = dynamic_cast<const Unit*>(&damageable)) {
         if (unit->GetOwner() == Owner::Player) return;
+        MissionManager::IncrementMissionObjective(MissionType::BURN_SOLDIER);
+        if (unit->GetUnitKind() == UnitKind::Chicken) MissionManager::IncrementMissionObjective(MissionType::CHICKEN_BURN);
     }
     damageable.TakeDamage(multiplier * Damage(), this);
 }

@@ -5,6 +5,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/catalogue/EntityData.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
+#include "meta/progression/pass/BattlePassController.h"
 
 namespace Brackwater {
 
@@ -19,6 +20,7 @@ bool NewEntityCheck::CheckEntity(const EntityData& entity, std::string_view pref
 
 void RewardDiscovery(std::string_view term, Vec3 worldPosition) {
     The<FlyingLabelsController>().SpawnLabel(Localization::Translate(term), worldPosition, LabelKind::Tip);
+    The<BattlePassController>().RewardDeed(Deed::NewCardCombo, worldPosition);
 }
 
 }  // namespace Brackwater

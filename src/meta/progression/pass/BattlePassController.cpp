@@ -92,7 +92,8 @@ BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spaw
     const Vec3 from = isWorldPosition ? ConvertToUICoordinates(spawnPosition) : spawnPosition;
     const auto arrived = [this, hideOnComplete] {
         UpdateLevelBadge(/*showLevelUpFX=*/true);
-        if (hideOnComplete) HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
+        // A unit may be discovered as the level loads, and in the lobby the badge is the only way into the pass.
+        if (hideOnComplete && !The<LobbyController>().IsShown()) HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
     };
     auto& icons = The<FlyingCoinsController>();
     icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
@@ -188,7 +189,7 @@ void BattlePassController::Grant(const BattlePassLevelStruct& level, Vec3 origin
         case DioramaCoins: return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
         case Tickets: return pay(saved.tickets, CoinType::Ticket, bars.GetTicketsBarPosition());
         case Card: return GrantCard(level);
-        case Booster: return GrantBoosters(level.RewardsCount);
+        case Booster: return;
     }
 }
 

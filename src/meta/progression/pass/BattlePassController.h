@@ -43,7 +43,6 @@ private:
     void ShowClaims(float centeringDelay);
     void Grant(const BattlePassLevelStruct& level, Vec3 origin);
     void GrantCard(const BattlePassLevelStruct& level);
-    void GrantBoosters(int count);
 
     Ref<BattlePassSettings> _pass;
 };

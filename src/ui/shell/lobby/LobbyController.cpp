@@ -22,6 +22,8 @@
 #include "ui/overlays/labels/FlyingLabelsController.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/settings/SettingsController.h"
+#include "meta/progression/missions/MissionManager.h"
+#include "meta/progression/pass/BattlePassController.h"
 
 namespace Brackwater {
 namespace {
@@ -55,6 +57,7 @@ void MoveHandIntoPlay() {
 void ShowBattleScreens() {
     The<HealthLevelController>().Show();
     The<InGameController>().ShowRestartButton(true);
+    The<BattlePassController>().SetLevelBadgeButtonState(false).HideLevelBadge(/*immediate=*/false);
     BattleOffers::Show();
 }
 
@@ -62,6 +65,7 @@ void ReportStart() {
     const int level = Saved().displayLevelIndex;
     StatsWrapper::Track(TrackId::LevelStart, "level", level);
     Publisher::Sdk().GetAnalytics().NotifyGameStarted(std::to_string(level));
+    MissionManager::IncrementMissionObjective(MissionType::PLAY_GAME);
 }
 
 }  // namespace
@@ -81,6 +85,9 @@ void LobbyController::Show() {
     auto& hand = The<CardsSystem>();
     hand.ChangePosition(DeckPositionKind::Lobby).ChangeCardsRailsKind(CardsRailsKind::Line);
     hand.SetAllCardsInteractible(false).ShowImmediately();
+
+    auto& pass = The<BattlePassController>();
+    pass.UpdateLevelBadge(/*showLevelUpFX=*/false).SetLevelBadgeButtonState(true).ShowLevelBadge(/*immediate=*/true);
 
     GetGame().GetCameraService().SwitchCamera(CameraType::Lobby, /*instantly=*/true);
     ScreenController::Show();
@@ -147,6 +154,7 @@ void LobbyController::SettingsHandler() {
     Hide();
     The<CardsSystem>().HideImmediately();
     The<NavBarController>().Hide();
+    The<BattlePassController>().HideLevelBadge(/*immediate=*/true);
     The<SettingsController>().OnNext([] { The<NavBarController>().OpenLobby(); }).Show();
 }
 

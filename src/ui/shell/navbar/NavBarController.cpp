@@ -9,6 +9,10 @@
 #include "game/settings/GameSettings.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "ui/shell/lobby/LobbyController.h"
+#include "meta/progression/missions/MissionManager.h"
+#include "meta/progression/pass/BattlePassController.h"
+#include "meta/progression/missions/MissionCanvasScreen.h"
+#include "meta/progression/daily/DailyRewardsCanvasScreen.h"
 
 namespace Brackwater {
 namespace {
@@ -57,12 +61,17 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
     const bool showsLobby = target == Lobby || target == Missions;
     const bool showsHand = showsLobby || target == Cards;
 
+    DailyRewardsCanvasScreen::Instance()->Hide(/*force=*/true);
+    if (target != Missions) MissionCanvasScreen::Instance()->Hide();
     if (target != NavBarTarget::Diorama) The<DioramaController>().Hide();
     if (!showsHand) The<CardsSystem>().HideImmediately();
     if (!showsLobby) The<LobbyController>().Hide();
+    if (!showsLobby) The<BattlePassController>().HideLevelBadge(/*immediate=*/true);
 
+    if (target == Missions) MissionCanvasScreen::Instance()->Show();
     if (showsHand) The<CardsSystem>().ShowImmediately();
     if (showsLobby) The<LobbyController>().Show();
+    if (showsLobby) The<BattlePassController>().ShowLevelBadge(/*immediate=*/true);
     if (target == NavBarTarget::Diorama) The<DioramaController>().Show();
     if (target == Cards) {
         SetToDoState(Cards, false);
@@ -98,6 +107,7 @@ NavBarController& NavBarController::ShakeIcon(NavBarTarget target) {
 }
 
 void NavBarController::UpdateToDoStates() {
+    SetToDoState(Missions, MissionManager::Instance()->CheckHasCompletedMissions());
     SetToDoState(Cards, Saved().hasNewCards);
 }
 
