@@ -2,9 +2,9 @@
 
 #include "game/catalogue/EntitiesRegistry.h"
 #include "levels/screens/offers/BattleOffers.h"
-#include "publisher/Services.h"
-#include "meta/progression/missions/MissionManager.h"
 #include "meta/progression/daily/DailyRewardsManager.h"
+#include "meta/progression/missions/MissionManager.h"
+#include "publisher/Services.h"
 
 namespace Brackwater {
 namespace {

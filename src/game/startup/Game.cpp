@@ -18,12 +18,12 @@
 #include "game/startup/Screens.h"
 #include "game/utils/TransformExtension.h"
 #include "levels/loading/LevelManager.h"
+#include "meta/progression/daily/DailyRewardsManager.h"
+#include "meta/progression/pass/BattlePassController.h"
 #include "publisher/Services.h"
 #include "ui/kit/screen/ResizeScreenHandler.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/transition/TransitionController.h"
-#include "meta/progression/pass/BattlePassController.h"
-#include "meta/progression/daily/DailyRewardsManager.h"
 
 namespace Brackwater {
 namespace {

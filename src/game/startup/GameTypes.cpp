@@ -14,10 +14,10 @@
 #include "game/utils/Trigger.h"
 #include "levels/LevelTypes.h"
 #include "levels/screens/BattleScreenTypes.h"
+#include "meta/progression/RewardTypes.h"
 #include "meta/progression/diorama/DioramaTypes.h"
 #include "meta/progression/offers/NavBarOfferContainer.h"
 #include "ui/UITypes.h"
-#include "meta/progression/RewardTypes.h"
 
 namespace Brackwater {
 

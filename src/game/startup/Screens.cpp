@@ -10,6 +10,7 @@
 #include "levels/screens/tutorials/TutorialController.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
+#include "meta/progression/pass/BattlePassController.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
@@ -21,7 +22,6 @@
 #include "ui/shell/settings/SettingsController.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 #include "ui/shell/transition/TransitionController.h"
-#include "meta/progression/pass/BattlePassController.h"
 
 namespace Brackwater {
 

@@ -1,6 +1,8 @@
 #include "battle/cards/Card.h"
 #include "battle/units/Unit.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/remote/RemoteConfigsLoader.h"
@@ -10,11 +12,9 @@
 #include "levels/flow/LevelCompletion.h"
 #include "levels/screens/debriefing/DebriefingController.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "meta/progression/pass/BattlePassController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/newcard/NewCardController.h"
-#include "meta/progression/pass/BattlePassController.h"
-#include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 
 namespace Brackwater {
 namespace {

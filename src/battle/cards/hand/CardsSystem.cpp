@@ -15,8 +15,8 @@
 #include "game/settings/GameSettings.h"
 #include "game/startup/Game.h"
 #include "game/utils/ObjectFactory.h"
-#include "ui/kit/screen/ScreenHelper.h"
 #include "meta/progression/missions/MissionManager.h"
+#include "ui/kit/screen/ScreenHelper.h"
 
 namespace Brackwater {
 namespace {

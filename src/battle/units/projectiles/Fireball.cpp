@@ -21,7 +21,8 @@ void Fireball::TriggerEnterHandler(IDamageable& damageable) {
     if (const auto* unit = dynamic_cast<const Unit*>(&damageable)) {
         if (unit->GetOwner() == Owner::Player) return;
         MissionManager::IncrementMissionObjective(MissionType::BURN_SOLDIER);
-        if (unit->GetUnitKind() == UnitKind::Chicken) MissionManager::IncrementMissionObjective(MissionType::CHICKEN_BURN);
+        if (unit->GetUnitKind() == UnitKind::Chicken)
+            MissionManager::IncrementMissionObjective(MissionType::CHICKEN_BURN);
     }
     damageable.TakeDamage(multiplier * Damage(), this);
 }

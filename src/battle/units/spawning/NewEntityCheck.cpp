@@ -4,8 +4,8 @@
 #include "framework/core/RookEngine.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/catalogue/EntityData.h"
-#include "ui/overlays/labels/FlyingLabelsController.h"
 #include "meta/progression/pass/BattlePassController.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 

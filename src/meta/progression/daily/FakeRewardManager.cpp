@@ -66,9 +66,9 @@ void FakeRewardManager::SpawnCoins(Vec2 spawnPosition, int reward, Action callba
     const int share = reward / CoinsPerFlight;
     for (int i = 1; i < CoinsPerFlight; ++i) FlyCoin(start, share);
     FlyCoin(start, share + reward % CoinsPerFlight).AppendCallback({this, [this, callback] {
-        _cashBar->SetActive(false);
-        callback();
-    }});
+                                                                        _cashBar->SetActive(false);
+                                                                        callback();
+                                                                    }});
 }
 
 Tween FakeRewardManager::FlyCoin(Vec3 start, int worth) {

@@ -93,7 +93,8 @@ BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spaw
     const auto arrived = [this, hideOnComplete] {
         UpdateLevelBadge(/*showLevelUpFX=*/true);
         // A unit may be discovered as the level loads, and in the lobby the badge is the only way into the pass.
-        if (hideOnComplete && !The<LobbyController>().IsShown()) HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
+        if (hideOnComplete && !The<LobbyController>().IsShown())
+            HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
     };
     auto& icons = The<FlyingCoinsController>();
     icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
@@ -186,7 +187,8 @@ void BattlePassController::Grant(const BattlePassLevelStruct& level, Vec3 origin
         using enum BattlePassRewardType;
         case Coins: return pay(saved.coins, CoinType::Coin, bars.GetCashBarPosition());
         case Gems: return pay(saved.gems, CoinType::Gem, bars.GetGemsBarPosition());
-        case DioramaCoins: return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
+        case DioramaCoins:
+            return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
         case Tickets: return pay(saved.tickets, CoinType::Ticket, bars.GetTicketsBarPosition());
         case Card: return GrantCard(level);
         case Booster: return;

@@ -16,14 +16,14 @@
 #include "levels/LevelContainer.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "levels/screens/offers/BattleOffers.h"
+#include "meta/progression/missions/MissionManager.h"
+#include "meta/progression/pass/BattlePassController.h"
 #include "publisher/Services.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/settings/SettingsController.h"
-#include "meta/progression/missions/MissionManager.h"
-#include "meta/progression/pass/BattlePassController.h"
 
 namespace Brackwater {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "meta/progression/daily/DailyRewardsCanvasScreen.h"
 #include "meta/progression/diorama/DioramaController.h"
-#include "ui/shell/lobby/LobbyController.h"
+#include "meta/progression/missions/MissionCanvasScreen.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "meta/progression/pass/BattlePassController.h"
-#include "meta/progression/missions/MissionCanvasScreen.h"
-#include "meta/progression/daily/DailyRewardsCanvasScreen.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {
