@@ -65,7 +65,8 @@ std::optional<Vec3> VirtualCamera::FramingPosition() {
     const float middle = (nearest + farthest) / 2;
     const float fit = middle - std::min(crossing.x, crossing.y);
     const float distance = std::max(framing.minDistance, std::min(fit, framing.maxDistance));
-    return axes * Vec3((low + high) / 2.0f, middle - distance);
+    const Vec2 shift = (framing.screenPosition * 2.0f - 1.0f) * HalfExtent() * distance;
+    return axes * Vec3((low + high) / 2.0f - shift, middle - distance);
 }
 
 }  // namespace Engine

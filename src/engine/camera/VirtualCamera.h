@@ -22,10 +22,11 @@ struct Composer {
 struct GroupFraming {
     Ref<TargetGroup> group;
     Vec2 screenShare{0.9f, 0.6f};  // of the width and the height that the group may fill
+    Vec2 screenPosition{0.5f};     // of that frame's middle, from the bottom left
     float minDistance = 20;
     float maxDistance = 80;
 
-    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, minDistance, maxDistance))
+    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, screenPosition, minDistance, maxDistance))
 };
 
 /// A point of view for the `CameraDirector` to show: its object's pose. With no target it stays as it is put.

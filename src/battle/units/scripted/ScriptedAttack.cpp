@@ -8,6 +8,7 @@
 #include "framework/core/RookEngine.h"
 #include "framework/extensions/ListExtension.h"
 #include "levels/flow/FightChecker.h"
+#include "levels/screens/revive/ReviveController.h"
 
 namespace Brackwater {
 namespace {
@@ -97,6 +98,11 @@ bool UnitMoveThenAttack::HasTarget() const {
 }
 
 // Passive attack
+
+void UnitPassiveAttack::Start() {
+    ScriptedAttack::Start();
+    The<ReviveController>().OnRevive.Add(this, &ScriptedAttack::EnableEffect);
+}
 
 Routine UnitPassiveAttack::Script() {
     if (_particleSystem) _particleSystem->Play();

@@ -66,6 +66,8 @@ private:
 /// Hurts a few random foes at a fixed interval, wherever they stand. It starts again when the player is revived.
 class UnitPassiveAttack : public ScriptedAttack {
 public:
+    void Start() override;
+
     DESCRIBE(UnitPassiveAttack, ScriptedAttack, FIELDS(_particleSystem, _damage, _attackCount))
 
 private:

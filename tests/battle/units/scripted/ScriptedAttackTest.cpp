@@ -1,6 +1,7 @@
 #include "battle/units/scripted/ScriptedAttack.h"
 
 #include "battle/units/BattleTest.h"
+#include "levels/screens/revive/ReviveController.h"
 
 namespace Brackwater {
 namespace {
@@ -31,6 +32,19 @@ TEST_F(ScriptedAttackTest, VolleysKeepTheirPaceAfterASecondStartAndEndWithTheirU
     script.EnableEffect();
     driver.Wait(4);
     EXPECT_EQ(hits(), 6);
+}
+
+TEST_F(ScriptedAttackTest, VolleysPauseWhenThePlayerIsWipedOutAndResumeOnRevival) {
+    const Ref<Unit> victim = Spawn("Player/Soldier", {0, 0, -9});
+    const ScriptedAttack& script = Begin("Battle/Stormcaller");
+    ASSERT_TRUE(driver.Until([&] { return victim->IsDead(); }, 5));
+    driver.Wait(0.2);
+    EXPECT_FALSE(script.IsRunning());
+
+    Registry().ReviveUnits(1);
+    The<ReviveController>().OnRevive();
+    driver.Wait(2.2);
+    EXPECT_EQ(victim->CurrentHP(), 2);
 }
 
 TEST_F(ScriptedAttackTest, AWalkerChangesWaypointAfterEachKillUntilItsFoesAreGone) {
