@@ -15,9 +15,15 @@ LevelsBootstrapper& LevelsBootstrapper::LoadLevel(std::string prefabPath) {
     A::Log("Loading Level: " + prefabPath, Tag, &GetObject());
     UnloadCurrentLevel();
     onBeginLoading.RaiseOnce();
+    StartRoutine(CreateLevel(std::move(prefabPath)));
+    return *this;
+}
+
+/// The old level must be gone first: its parts are singletons, and clear the registries as they go.
+Routine LevelsBootstrapper::CreateLevel(std::string prefabPath) {
+    co_await NextFrame();
     ObjectFactory::CreateAsync<LevelContainer>(this, std::move(prefabPath),
                                                {this, &LevelsBootstrapper::LevelCreatedHandler}, &GetObject());
-    return *this;
 }
 
 void LevelsBootstrapper::UnloadCurrentLevel() {

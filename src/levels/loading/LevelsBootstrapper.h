@@ -29,6 +29,7 @@ public:
 
 private:
     LevelsBootstrapper& Add(Event<>& slot, Action action);
+    Routine CreateLevel(std::string prefabPath);
     void LevelCreatedHandler(LevelContainer* level);
 
     Ref<LevelContainer> currentLevel;

@@ -2,6 +2,8 @@
 
 #include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
+#include "levels/LevelContainer.h"
+#include "levels/flow/LevelCompletion.h"
 #include "ui/debug/Cheats.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/settings/BuildVersion.h"
@@ -35,6 +37,8 @@ void CheatPanelController::GetSomeCardsHandler() {
 }
 
 void CheatPanelController::NextLevelHandler() {
+    const LevelContainer* level = LevelContainer::Instance();
+    if (level && level->levelCompletion) level->levelCompletion->AddNewcardsToInventory(true);
     Cheats::JumpToNextLevel(GetGame(), [] { The<NavBarController>().OpenLobby(); });
     View().SetLevel(Saved().displayLevelIndex);
 }

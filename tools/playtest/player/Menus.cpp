@@ -12,13 +12,12 @@ namespace {
 
 using namespace Brackwater;
 
+constexpr double BuildHoldSeconds = 2;
 constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
 
 constexpr std::string_view OnwardButtons[] = {
-    "NewCardView.btnOk",
-    "DebriefingView.btnNext",
-    "LeadboardView.btnNext",
-    "RateUsView.btnMaybeLater",
+    "NewCardView.btnOk",        "DebriefingView.btnNext",  "LeadboardView.btnNext",
+    "RateUsView.btnMaybeLater", "DioramaView.btnContinue",
 };
 
 }  // namespace
@@ -40,6 +39,12 @@ bool PickBonusCard(Driver& driver) {
 }
 
 bool ReturnToLobby(Driver& driver) {
+    if (const auto build = TouchPointOf("DioramaView.btnUpgradeDiorama")) {
+        driver.Press(*build);
+        driver.Wait(BuildHoldSeconds);
+        driver.Release();
+        return true;
+    }
     return !The<LobbyController>().IsShown() && TryTap(driver, LobbyTab);
 }
 
