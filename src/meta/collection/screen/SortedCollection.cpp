@@ -1,0 +1,56 @@
+#include "meta/collection/screen/SortedCollection.h"
+
+namespace Brackwater {
+
+void SortedCollection::OnCreate() {
+    _btnRandomDeck->EventClick.Add(this, [this] { EventRandomDeck(); });
+    _btnBestDeck->EventClick.Add(this, [this] { EventBestDeck(); });
+}
+
+CardsGroupContainer* SortedCollection::GetContainer(CardCategory category) const {
+    const auto found = std::ranges::find(_containers, category, &CardsGroupContainer::GetCardCategory);
+    return found != _containers.end() ? found->Get() : nullptr;
+}
+
+SortedCollection& SortedCollection::AddCard(UpgradeableCardContainer& tile) {
+    if (CardsGroupContainer* group = GetContainer(tile.AssignedCard()->GetCardCategory())) group->AddCard(tile);
+    return *this;
+}
+
+SortedCollection& SortedCollection::ClearCards() {
+    for (CardsGroupContainer* group : _containers) group->ClearCards();
+    return *this;
+}
+
+SortedCollection& SortedCollection::UpdateUnlockedCardsTexts() {
+    for (CardsGroupContainer* group : _containers) group->UpdateUnlockedCardsText();
+    return *this;
+}
+
+SortedCollection& SortedCollection::Reposition(bool repositionContainers) {
+    if (repositionContainers) {
+        for (CardsGroupContainer* group : _containers) group->Reposition(Window().Width() - 2 * _sideMargin);
+    }
+    _buttons->Reposition();
+    _table->Reposition();
+    _scrollView->UpdatePosition();
+    return *this;
+}
+
+SortedCollection& SortedCollection::SetDeckButtonsVisible(bool isVisible) {
+    _deckButtonsContainer->SetActive(isVisible);
+    return *this;
+}
+
+void SortedCollection::ScrollTo(const UpgradeableCardContainer& tile) {
+    const Object& content = _scrollView->GetObject();
+    Vec3 position = content.LocalPosition();
+    position.y = Window().LocalRect().Center().y - content.ToLocal(tile.Position()).y;
+    content.GetComponent<UISpringPanel>()->SpringTo(position);
+}
+
+void SortedCollection::StopScrolling() {
+    _scrollView->GetComponent<UISpringPanel>()->Stop();
+}
+
+}  // namespace Brackwater

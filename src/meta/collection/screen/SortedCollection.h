@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/layout/UIScrollView.h"
+#include "meta/collection/screen/CardsGroupContainer.h"
+
+namespace Brackwater {
+
+/// One layout of the collection: a scrolling list of groups, one for each card category, and the screen's buttons.
+class SortedCollection : public Component {
+public:
+    Event<> EventRandomDeck;
+    Event<> EventBestDeck;
+
+    UIButtonTrigger& MergeCardsButton() const { return *_mergeCardsButton; }
+    UIScrollView& ScrollView() const { return *_scrollView; }
+
+    /// Lies behind the tiles, and takes the taps that miss them.
+    UIButtonTrigger& ScrollViewButton() const { return *_scrollViewButton; }
+    UIWidget& NewBestDeckVisualEffect() const { return *_newBestDeckVisualEffect; }
+
+    /// Null for a category that has no group here.
+    CardsGroupContainer* GetContainer(CardCategory category) const;
+
+    /// A tile whose category has no group stays where it is.
+    SortedCollection& AddCard(UpgradeableCardContainer& tile);
+
+    /// The groups forget their tiles; whoever made those destroys them.
+    SortedCollection& ClearCards();
+    SortedCollection& UpdateUnlockedCardsTexts();
+    SortedCollection& Reposition(bool repositionContainers);
+    SortedCollection& SetDeckButtonsVisible(bool isVisible);
+
+    /// Glides the tile to the middle of the window, as far as the list allows.
+    void ScrollTo(const UpgradeableCardContainer& tile);
+    void StopScrolling();
+
+    void OnCreate() override;
+
+    DESCRIBE(SortedCollection, Component,
+             FIELDS(_table, _containers, _sideMargin, _scrollView, _scrollViewButton, _buttons, _mergeCardsButton,
+                    _deckButtonsContainer, _btnRandomDeck, _btnBestDeck, _newBestDeckVisualEffect))
+
+private:
+    const UIWidget& Window() const { return _scrollViewButton->Widget(); }
+
+    Ref<UITable> _table;
+    std::vector<Ref<CardsGroupContainer>> _containers;
+    float _sideMargin = 32;
+    Ref<UIScrollView> _scrollView;
+    Ref<UIButtonTrigger> _scrollViewButton;
+    Ref<UILayout> _buttons;  // closes the gap of one that is hidden
+    Ref<UIButtonTrigger> _mergeCardsButton;
+    Ref<Object> _deckButtonsContainer;
+    Ref<UIButtonTrigger> _btnRandomDeck;
+    Ref<UIButtonTrigger> _btnBestDeck;
+    Ref<UIWidget> _newBestDeckVisualEffect;
+};
+
+}  // namespace Brackwater
