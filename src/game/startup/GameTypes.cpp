@@ -14,6 +14,7 @@
 #include "game/utils/Trigger.h"
 #include "levels/LevelTypes.h"
 #include "levels/screens/BattleScreenTypes.h"
+#include "meta/collection/CollectionTypes.h"
 #include "meta/progression/RewardTypes.h"
 #include "meta/progression/diorama/DioramaTypes.h"
 #include "meta/progression/offers/NavBarOfferContainer.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterUITypes();
     RegisterUnitsTypes();
     RegisterCardTypes();
+    RegisterCollectionTypes();
     RegisterDioramaTypes();
     RegisterRewardTypes();
     RegisterLevelTypes();

@@ -8,6 +8,7 @@
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/screens/revive/ReviveController.h"
 #include "levels/screens/tutorials/TutorialController.h"
+#include "meta/collection/screen/CollectionController.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "meta/progression/pass/BattlePassController.h"
@@ -44,6 +45,7 @@ void CreateScreens(Menu& menu) {
     menu.Create<SettingsController>();
     menu.Create<NewCardController>();
     menu.Create<TutorialController>();
+    menu.Create<CollectionController>();
 
     // What may interrupt a battle
     menu.Create<InGameRVCardController>();

@@ -240,7 +240,8 @@ CollectionController& CollectionController::HideAllTutorials() {
 }
 
 CollectionController& CollectionController::SetAllContainersInteractive(bool isInteractive) {
-    for (UpgradeableCardContainer* tile : _upgradeableCards) tile->SetIsInteractible(isInteractive && !tile->TintVisible());
+    for (UpgradeableCardContainer* tile : _upgradeableCards)
+        tile->SetIsInteractible(isInteractive && !tile->TintVisible());
     return *this;
 }
 

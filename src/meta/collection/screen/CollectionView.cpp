@@ -45,8 +45,9 @@ void CollectionView::SetNewBestDeckEffectVisible(bool isVisible) {
         effect.GetObject().SetActive(true);
         _tweenBestDeckEffect = DoScale(effect, Vec3(1), ShowSeconds).SetEase(Ease::OutBack);
     } else {
-        _tweenBestDeckEffect =
-            DoScale(effect, Vec3(HiddenEffectScale), HideSeconds).OnComplete([&effect] { effect.GetObject().SetActive(false); });
+        _tweenBestDeckEffect = DoScale(effect, Vec3(HiddenEffectScale), HideSeconds).OnComplete([&effect] {
+            effect.GetObject().SetActive(false);
+        });
     }
 }
 

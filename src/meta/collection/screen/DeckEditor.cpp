@@ -106,7 +106,6 @@ void DeckEditor::Place(const Card& card, Card* replaced) {
     // The template is copied, since the tile's own card wears the tile's look.
     const Card& prefab = *Catalogue().FindCard(card.UniversalKey());
     Card& copy = Instantiate(prefab, card.Position(), card.GetObject().Rotation(), &hand.InvisibleContainer());
-    copy.SetElementsDepth(replaced ? replaced->MaxDepth() : 0);
     copy.LoadData();
     if (replaced) {
         hand.ReplaceCardWithExisting(*replaced, copy);
@@ -174,7 +173,8 @@ void DeckEditor::FillWithBest() {
         const int index = BestCardIndex(slot);
         if (index < 0) continue;
         StoredSettings::SetInt(BestCardKey(slot), index);
-        PlaceAt(slot, *FindTile(_tiles, UniversalKeyOf(Catalogue().BestDeckCards()[slot].cards[index]))->AssignedCard());
+        PlaceAt(slot,
+                *FindTile(_tiles, UniversalKeyOf(Catalogue().BestDeckCards()[slot].cards[index]))->AssignedCard());
     }
 }
 

@@ -28,7 +28,8 @@ void UpgradeBlock::SetDuplicatesCost(bool visible, int current, int cost) {
 
 void UpgradeBlock::SetRewardedState(bool isRewarded, int rewardValue) {
     _buttonTrigger->SetRewarded(isRewarded);
-    _lblDiscountedCost->SetText(rewardValue != 0 ? fmt::format("+{}", rewardValue) : Localization::Translate("upgradeCard_free"));
+    _lblDiscountedCost->SetText(rewardValue != 0 ? fmt::format("+{}", rewardValue)
+                                                 : Localization::Translate("upgradeCard_free"));
 }
 
 void UpgradeBlock::BuyButtonHandler() {

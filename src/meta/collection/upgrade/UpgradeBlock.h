@@ -5,7 +5,8 @@
 
 namespace Brackwater {
 
-/// One row of the card upgrade popup: the next level of one kind of upgrade, what it costs, and the button that buys it.
+/// One row of the card upgrade popup: the next level of one kind of upgrade, what it costs, and the button that buys
+/// it.
 class UpgradeBlock : public Component {
 public:
     /// The second argument says that a ticket or a video is to pay.

@@ -33,7 +33,8 @@ void UpgradeOrUsePopup::Hide() {
     if (!std::exchange(_showed, false)) return;
     _showedOnContainer = nullptr;
     _tweenScale = DoScale(*container, Vec3(ClosedScale), hideAnimationDuration);
-    _tweenAlpha = DoAlpha(*container, 0, hideAnimationDuration).OnComplete([this] { container->GetObject().SetActive(false); });
+    _tweenAlpha =
+        DoAlpha(*container, 0, hideAnimationDuration).OnComplete([this] { container->GetObject().SetActive(false); });
 }
 
 void UpgradeOrUsePopup::UpgradeButtonHandler() {
@@ -69,11 +70,13 @@ UpgradeOrUsePopup& UpgradeOrUsePopup::ResetCallbacks() {
 }
 
 UpgradeOrUsePopup& UpgradeOrUsePopup::SetUpgradeButtonIntractible(bool isInteractible) {
+    upgradeButtonWidget->SetTouchable(isInteractible);
     upgradeButtonWidget->SetDisabled(!isInteractible);
     return *this;
 }
 
 UpgradeOrUsePopup& UpgradeOrUsePopup::SetUseButtonInteractible(bool isInteractible) {
+    useButtonWidget->SetTouchable(isInteractible);
     useButtonWidget->SetDisabled(!isInteractible);
     return *this;
 }

@@ -7,6 +7,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "meta/collection/screen/CollectionController.h"
 #include "meta/progression/daily/DailyRewardsCanvasScreen.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/missions/MissionCanvasScreen.h"
@@ -67,6 +68,7 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
     if (!showsHand) The<CardsSystem>().HideImmediately();
     if (!showsLobby) The<LobbyController>().Hide();
     if (!showsLobby) The<BattlePassController>().HideLevelBadge(/*immediate=*/true);
+    if (target != Cards) The<CollectionController>().Hide();
 
     if (target == Missions) MissionCanvasScreen::Instance()->Show();
     if (showsHand) The<CardsSystem>().ShowImmediately();
@@ -74,6 +76,7 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
     if (showsLobby) The<BattlePassController>().ShowLevelBadge(/*immediate=*/true);
     if (target == NavBarTarget::Diorama) The<DioramaController>().Show();
     if (target == Cards) {
+        The<CollectionController>().Show();
         SetToDoState(Cards, false);
         Saved().hasNewCards = false;
         The<SaveSystem>().Save();
