@@ -9,6 +9,7 @@
 #include "levels/screens/tutorials/StageTutorial.h"
 #include "levels/screens/tutorials/TutorialController.h"
 #include "levels/screens/tutorials/TutorialHands.h"
+#include "levels/screens/tutorials/TutorialManager.h"
 #include "levels/screens/widgets/BattleWidgets.h"
 
 namespace Brackwater {
@@ -17,7 +18,7 @@ void RegisterBattleScreenTypes() {
     RegisterTypes<InGameView, CashBar, ButtonsBar, InGameRVCardView, InGameRVAddUnitView>();
     RegisterTypes<DebriefingView, RollerEnlarger, GameOverView, ReviveView>();
     RegisterTypes<ConstantMessageView>();
-    RegisterTypes<TutorialView, StageTutorial, TutorialDragToMove, TutorialTapToPlay>();
+    RegisterTypes<TutorialManager, TutorialView, StageTutorial, TutorialDragToMove, TutorialTapToPlay>();
     RegisterTypes<ButtonBuyCard, ButtonFight, CrossChair>();
 }
 

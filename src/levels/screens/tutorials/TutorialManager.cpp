@@ -1,0 +1,60 @@
+#include "levels/screens/tutorials/TutorialManager.h"
+
+#include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveSystem.h"
+#include "game/settings/GameSettings.h"
+#include "levels/loading/LevelManager.h"
+#include "ui/shell/lobby/LobbyController.h"
+#include "ui/shell/navbar/NavBarController.h"
+
+namespace Brackwater {
+
+void TutorialManager::OnCreate() {
+    _levelManager->EventFinishLoading.Add(this, &TutorialManager::LevelChangedHandler);
+}
+
+const std::vector<CollectionTutorialItem>& TutorialManager::CollectionTutorialItems() const {
+    return Remote().CollectionAB.useSortedCollection ? _sortedCollectionTutorialItems : _collectionTutorialItems;
+}
+
+void TutorialManager::LevelChangedHandler() {
+    const SaveBox& saved = Saved();
+    const int level = saved.displayLevelIndex;
+    if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") && !saved.isCardsTutorialCompleted) {
+        RunCollectionTutorial();
+    }
+    if (level == _gameSettings->gameplaySettings->levelToShowUnitUpgrade && saved.upgradePowerLevel == 0) RunUpgradeTutorial();
+}
+
+void TutorialManager::NextCollectionStage() {
+    ++_currentCollectionTutorialStage;
+    RunCollectionTutorial();
+}
+
+void TutorialManager::RunCollectionTutorial() {
+    auto& navBar = The<NavBarController>();
+    const int stage = _currentCollectionTutorialStage;
+    const int itemCount = int(CollectionTutorialItems().size());
+    navBar.SetTutorialState(NavBarTarget::Cards, stage < 0).SetTutorialState(NavBarTarget::Lobby, stage == itemCount);
+    if (stage < 0 || stage > itemCount) return;
+
+    navBar.SetInteractibleState(stage == itemCount);
+    if (stage == itemCount) {
+        Saved().isCardsTutorialCompleted = true;
+        The<SaveSystem>().Save();
+    }
+}
+
+void TutorialManager::PowerUpgradeHandler() {
+    ++_currentUnitUpgradeTutorialStage;
+    RunUpgradeTutorial();
+}
+
+void TutorialManager::RunUpgradeTutorial() {
+    if (_currentUnitUpgradeTutorialStage > 1) return;
+    const bool isOver = _currentUnitUpgradeTutorialStage == 1;
+    The<NavBarController>().SetInteractibleState(isOver);
+    The<LobbyController>().SetGameStartButtonInteractable(isOver).SetSettingsButtonInteractable(isOver);
+}
+
+}  // namespace Brackwater
