@@ -12,7 +12,8 @@ constexpr float FadeSeconds = 0.5f;
 
 /// Smaller hands keep the scale of this one, so that cards do not grow as others are played.
 constexpr int FullHand = 5;
-constexpr float SideMargin = 26;
+constexpr float FanMargin = 26;
+constexpr float LineMargin = 54;  // leaves room for the tray behind the cards
 
 }  // namespace
 
@@ -60,7 +61,7 @@ Vec3 CardsView::FirstCorner(int count, CardsRailsKind kind, bool isTop) const {
 }
 
 float CardsView::ScaleToFit(int count, CardsRailsKind kind) const {
-    const float room = Widget().Width() / 2 - SideMargin;
+    const float room = Widget().Width() / 2 - (kind == CardsRailsKind::Circle ? FanMargin : LineMargin);
     return std::min(1.0f, room / -FirstCorner(std::max(count, FullHand), kind, true).x);
 }
 

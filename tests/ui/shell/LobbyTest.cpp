@@ -1,0 +1,84 @@
+#include "support/ScreenTest.h"
+
+#include "game/save/SaveSystem.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "ui/shell/lobby/LobbyController.h"
+
+namespace Brackwater {
+namespace {
+
+using LobbyTest = ScreenTest;
+
+TEST_F(LobbyTest, TheStripMarksTheLevelWithinItsTen) {
+    OpenLobby();
+    const std::pair<int, std::string> cases[] = {{1, "A........."}, {10, "#########A"}, {11, "A........."}, {24, "###A......"}, {0, "###A......"}};
+    for (const auto& [level, expected] : cases) {
+        Saved().displayLevelIndex = level;
+        The<LobbyController>().UpdateLevelProgress();
+        std::string dots;
+        for (const auto& dot : The<LobbyController>().View().levelProgress->indicators) dots += ".A#"[int(dot->State())];
+        EXPECT_EQ(dots, expected) << level;
+    }
+}
+
+TEST_F(LobbyTest, TheFightButtonWaitsForItsBarAndAnswersThePress) {
+    Play(R"(set displayLevelIndex 10
+            launch
+            until LobbyController.IsShown == true
+            wait 0.4
+            tap LobbyView.btnStart
+            expect LobbyController.IsShown == true
+            wait 0.2
+            press LobbyView.btnStart
+            expect LobbyController.IsShown == false
+            expect visible(NavBarView) == false
+            expect CameraService.CurrentCameraType == Gameplay
+            expect publisher contains ShowBanner)");
+}
+
+TEST_F(LobbyTest, AHandWithEmptySlotsCannotFightOnceTheCollectionIsOpen) {
+    StartLevel("set displayLevelIndex 21\nset isCardsTutorialCompleted 1");
+    Play("expect LobbyController.IsShown == true");
+    EXPECT_EQ(Calls("NotifyGameStarted"), 0);
+}
+
+TEST_F(LobbyTest, TheCheatPanelNeedsTenTapsWithinFiveSeconds) {
+    OpenLobby();
+    const auto tap = [this](int times) {
+        for (int i = 0; i < times; ++i) driver.Tap("LobbyView.btnCheat");
+    };
+    tap(9);
+    driver.Wait(5);
+    tap(9);
+    Play("expect CheatPanelController.IsActive == false");
+    tap(1);
+    Play("expect CheatPanelController.IsActive == true");
+}
+
+TEST_F(LobbyTest, TheBarsCloseUpWithoutGemsAndTicketsShowOnlyWhileThereAreSome) {
+    OpenLobby("set tickets 3\nset coins 40");
+    auto& inGame = The<InGameController>();
+    const float third = inGame.GetTicketsBarPosition().y;
+    Play("expect visible(InGameView.gemsBar) == false\nexpect InGameView.ticketsBar.label.Text == 3");
+    inGame.SetupGemCurrencyRemote(true);
+    EXPECT_EQ(inGame.GetDioramaCashBarPosition().y, third);
+    EXPECT_LT(inGame.GetTicketsBarPosition().y, third);
+
+    // A ticket that comes while the bar is leaving brings it back.
+    inGame.SetTickets(0);
+    driver.Step(3);
+    inGame.SetTickets(1);
+    inGame.SetCash(140);
+    Play(R"(wait 0.1
+            expect InGameView.cashBar.label.Text > 40
+            expect InGameView.cashBar.label.Text < 140
+            wait 1
+            expect InGameView.cashBar.label.Text == 140
+            expect visible(InGameView.ticketsBar.label) == true)");
+    inGame.SetTickets(0);
+    Play("wait 0.3\nexpect visible(InGameView.ticketsBar) == false");
+}
+
+}  // namespace
+
+}  // namespace Brackwater
