@@ -14,9 +14,7 @@ protected:
         AwaitLobby();
     }
 
-    void AwaitLobby() {
-        Play("until LobbyController.IsShown == true\nuntil visible(TransitionView) == false\nwait 1");
-    }
+    void AwaitLobby() { Play("until LobbyController.IsShown == true\nuntil visible(TransitionView) == false\nwait 1"); }
 
     void StartLevel(std::string_view setup = {}) {
         OpenLobby(setup);

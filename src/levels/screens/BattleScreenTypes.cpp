@@ -20,7 +20,8 @@ void RegisterBattleScreenTypes() {
     RegisterTypes<InGameView, CashBar, ButtonsBar, InGameRVCardView, InGameRVAddUnitView>();
     RegisterTypes<DebriefingView, RollerEnlarger, GameOverView, ReviveView>();
     RegisterTypes<ConstantMessageView, ConstantMessageComponent>();
-    RegisterTypes<TutorialManager, TutorialView, StageTutorial, CameraRotationTutor, TutorialDragToMove, TutorialTapToPlay>();
+    RegisterTypes<TutorialManager, TutorialView, StageTutorial, CameraRotationTutor, TutorialDragToMove,
+                  TutorialTapToPlay>();
     RegisterTypes<ButtonBuyCard, ButtonFight, CrossChair>();
 }
 

@@ -60,7 +60,9 @@ TEST_F(BattleOffersTest, NothingIsSpentOnWhatCannotBeGiven) {
 }
 
 TEST_F(BattleOffersTest, BothButtonsStopLoadingWhenAVideoComes) {
-    StartLevel("set displayLevelIndex 14\nvideo unavailable\nremote ExtraCardBeforeBattle.MinLevelForShowExtraCardBeforeBattle 14");
+    StartLevel(
+        "set displayLevelIndex 14\nvideo unavailable\nremote "
+        "ExtraCardBeforeBattle.MinLevelForShowExtraCardBeforeBattle 14");
     Play("expect visible(InGameRVAddUnitView) == false\nexpect InGameRVCardView.btnFreeCard.IsLoading == true");
     ++Saved().displayLevelIndex;
     The<InGameRVAddUnitController>().Show();
@@ -121,7 +123,8 @@ protected:
     template <class T>
     T& Create() {
         OpenLobby();
-        return *ObjectFactory::Create<T>(fmt::format("UI/BattleWidgets/{}", T::TypeName), &The<InGameController>().View().GetObject());
+        return *ObjectFactory::Create<T>(fmt::format("UI/BattleWidgets/{}", T::TypeName),
+                                         &The<InGameController>().View().GetObject());
     }
 };
 

@@ -59,10 +59,15 @@ TEST_F(DebriefingTest, InterstitialsGoByTheWonLevel) {
         int before;
         int inAll;
     };
-    const Case cases[] = {{9, false, "btnNext", 0, 0}, {10, false, "btnNext", 1, 1}, {10, true, "btnNext", 0, 0}, {11, true, "btnNext", 0, 1}, {11, true, "btnClaim", 0, 0}};
+    const Case cases[] = {{9, false, "btnNext", 0, 0},
+                          {10, false, "btnNext", 1, 1},
+                          {10, true, "btnNext", 0, 0},
+                          {11, true, "btnNext", 0, 1},
+                          {11, true, "btnClaim", 0, 0}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", each.level, each.isAfter, each.button));
-        Win(fmt::format("set displayLevelIndex {}\nremote AdFrequency.InterstitialAfterDebriefing {}", each.level, each.isAfter));
+        Win(fmt::format("set displayLevelIndex {}\nremote AdFrequency.InterstitialAfterDebriefing {}", each.level,
+                        each.isAfter));
         EXPECT_EQ(Calls("inter_level_between"), each.before);
         driver.Tap(fmt::format("DebriefingView.{}", each.button));
         AwaitLobby();
@@ -104,12 +109,15 @@ TEST_F(GameOverTest, ASkipPassesTheLevelOnlyWhenItIsPaid) {
         int level;
         int interstitials;
     };
-    for (const Case& each : {Case{"set tickets 1\nvideo abandoned", 2, 0}, {"video pays", 2, 0}, {"video abandoned", 1, 1}}) {
+    for (const Case& each :
+         {Case{"set tickets 1\nvideo abandoned", 2, 0}, {"video pays", 2, 0}, {"video abandoned", 1, 1}}) {
         SCOPED_TRACE(each.setup);
         Lose(fmt::format("set displayLevelIndex 1\n{}", each.setup));
         driver.Tap("GameOverView.btnSkip");
         AwaitLobby();
-        Play(fmt::format("expect stored.displayLevelIndex == {}\nexpect stored.tickets == 0\nexpect stored.coinsEarned == 0", each.level));
+        Play(fmt::format(
+            "expect stored.displayLevelIndex == {}\nexpect stored.tickets == 0\nexpect stored.coinsEarned == 0",
+            each.level));
         EXPECT_EQ(Calls("inter_level_fail"), each.interstitials);
         driver.Quit();
     }

@@ -11,12 +11,14 @@ using LobbyTest = ScreenTest;
 
 TEST_F(LobbyTest, TheStripMarksTheLevelWithinItsTen) {
     OpenLobby();
-    const std::pair<int, std::string> cases[] = {{1, "A........."}, {10, "#########A"}, {11, "A........."}, {24, "###A......"}, {0, "###A......"}};
+    const std::pair<int, std::string> cases[] = {
+        {1, "A........."}, {10, "#########A"}, {11, "A........."}, {24, "###A......"}, {0, "###A......"}};
     for (const auto& [level, expected] : cases) {
         Saved().displayLevelIndex = level;
         The<LobbyController>().UpdateLevelProgress();
         std::string dots;
-        for (const auto& dot : The<LobbyController>().View().levelProgress->indicators) dots += ".A#"[int(dot->State())];
+        for (const auto& dot : The<LobbyController>().View().levelProgress->indicators)
+            dots += ".A#"[int(dot->State())];
         EXPECT_EQ(dots, expected) << level;
     }
 }

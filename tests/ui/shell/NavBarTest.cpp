@@ -27,7 +27,7 @@ TEST_F(NavBarTest, ALockedTabNamesItsLevelAndHidesItsDot) {
     Play(R"(expect visible(NavBarView.cards.todo) == false
             tap NavBarView.cards
             expect LobbyController.IsShown == true
-            expect FlyingLabelsController.lastSpawned.UILabel.Text == "Opens at level 21"
+            expect FlyingLabelsController.lastSpawned.Caption == "Opens at level 21"
             expect stored.hasNewCards == 1)");
 }
 
@@ -44,7 +44,9 @@ TEST_F(NavBarTest, TheBannerCyclesThroughWhatIsStillOnSale) {
     driver.UseFixture("banner");
     OpenLobby("remote OffersAB.useOffers true\nremote OffersAB.secondsToShowNextBanner 2");
     const auto expectOffer = [this](std::string_view name) {
-        Play(fmt::format("wait 0.4\nexpect OfferCarousel.currentOffer.Object.Name == {}\nexpect visible(OfferCarousel.{}) == true", name, name));
+        Play(fmt::format(
+            "wait 0.4\nexpect OfferCarousel.currentOffer.Object.Name == {}\nexpect visible(OfferCarousel.{}) == true",
+            name, name));
     };
     expectOffer("b");
     driver.Wait(2);

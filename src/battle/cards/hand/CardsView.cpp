@@ -13,7 +13,8 @@ constexpr float FadeSeconds = 0.5f;
 /// Smaller hands keep the scale of this one, so that cards do not grow as others are played.
 constexpr int FullHand = 5;
 constexpr float FanMargin = 26;
-constexpr float LineMargin = 54;  // leaves room for the tray behind the cards
+constexpr float LineMargin = 54;          // leaves room for the tray behind the cards
+constexpr float LargestLineScale = 0.8f;  // the tray then fits between the nav bar and the fight button
 
 }  // namespace
 
@@ -61,8 +62,9 @@ Vec3 CardsView::FirstCorner(int count, CardsRailsKind kind, bool isTop) const {
 }
 
 float CardsView::ScaleToFit(int count, CardsRailsKind kind) const {
-    const float room = Widget().Width() / 2 - (kind == CardsRailsKind::Circle ? FanMargin : LineMargin);
-    return std::min(1.0f, room / -FirstCorner(std::max(count, FullHand), kind, true).x);
+    const bool isFan = kind == CardsRailsKind::Circle;
+    const float room = Widget().Width() / 2 - (isFan ? FanMargin : LineMargin);
+    return std::min(isFan ? 1 : LargestLineScale, room / -FirstCorner(std::max(count, FullHand), kind, true).x);
 }
 
 Vec3 CardsView::BottomLeftInGame(int count) const {

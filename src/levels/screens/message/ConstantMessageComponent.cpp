@@ -15,7 +15,8 @@ void ConstantMessageComponent::Start() {
 
     // Not the units' own signal, which can come several times for one stage.
     const LevelContainer* level = LevelContainer::Instance();
-    if (level && level->levelCompletion) level->levelCompletion->OnLevelComplete.Add(this, &ConstantMessageComponent::StageWonHandler);
+    if (level && level->levelCompletion)
+        level->levelCompletion->OnLevelComplete.Add(this, &ConstantMessageComponent::StageWonHandler);
 }
 
 void ConstantMessageComponent::Show() {

@@ -16,7 +16,8 @@ constexpr float TinyScale = 0.01f;
 
 void CameraRotationTutor::Start() {
     const LevelContainer* level = LevelContainer::Instance();
-    if (level && level->fightChecker) level->fightChecker->OnFightStarted.Add(this, &CameraRotationTutor::FightStartedHandler);
+    if (level && level->fightChecker)
+        level->fightChecker->OnFightStarted.Add(this, &CameraRotationTutor::FightStartedHandler);
 }
 
 void CameraRotationTutor::FightStartedHandler() {
@@ -35,7 +36,9 @@ void CameraRotationTutor::ShrinkHint() {
     if (!_spawnedObj) return;
     Object& hint = *_spawnedObj;
     Tween::KillAll(&hint);
-    Tween::Scale(&hint, hint, Vec3(TinyScale), PopSeconds).SetEase(Ease::InBack).OnComplete([&hint] { hint.Destroy(); });
+    Tween::Scale(&hint, hint, Vec3(TinyScale), PopSeconds).SetEase(Ease::InBack).OnComplete([&hint] {
+        hint.Destroy();
+    });
 }
 
 }  // namespace Brackwater

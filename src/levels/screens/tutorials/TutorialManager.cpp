@@ -20,10 +20,12 @@ const std::vector<CollectionTutorialItem>& TutorialManager::CollectionTutorialIt
 void TutorialManager::LevelChangedHandler() {
     const SaveBox& saved = Saved();
     const int level = saved.displayLevelIndex;
-    if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") && !saved.isCardsTutorialCompleted) {
+    if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") &&
+        !saved.isCardsTutorialCompleted) {
         RunCollectionTutorial();
     }
-    if (level == _gameSettings->gameplaySettings->levelToShowUnitUpgrade && saved.upgradePowerLevel == 0) RunUpgradeTutorial();
+    if (level == _gameSettings->gameplaySettings->levelToShowUnitUpgrade && saved.upgradePowerLevel == 0)
+        RunUpgradeTutorial();
 }
 
 void TutorialManager::NextCollectionStage() {

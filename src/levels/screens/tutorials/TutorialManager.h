@@ -17,7 +17,8 @@ struct CollectionTutorialItem {
     bool IsShowingUseButtonTutorial = false;
     bool IsShowingUpgradeButtonTutorial = false;
 
-    DESCRIBE(CollectionTutorialItem, void, FIELDS(universalKey, IsShowingUseButtonTutorial, IsShowingUpgradeButtonTutorial))
+    DESCRIBE(CollectionTutorialItem, void,
+             FIELDS(universalKey, IsShowingUseButtonTutorial, IsShowingUpgradeButtonTutorial))
 };
 
 /// Starts the two guided tours of the menus when their levels have loaded: through the card collection, and to the
@@ -34,7 +35,8 @@ public:
     void OnCreate() override;
 
     DESCRIBE(TutorialManager, Component,
-             FIELDS(_levelManager, _gameSettings, _collectionTutorEnabled, _collectionTutorialItems, _sortedCollectionTutorialItems),
+             FIELDS(_levelManager, _gameSettings, _collectionTutorEnabled, _collectionTutorialItems,
+                    _sortedCollectionTutorialItems),
              PROPERTIES(_currentCollectionTutorialStage, _currentUnitUpgradeTutorialStage))
 
 private:
