@@ -26,7 +26,7 @@ protected:
         driver.UseFixture("kit");
         driver.Launch();
         Play("until visible(TransitionView) == false");
-        driver.Wait(1);
+        driver.Wait(3);  // the first soldier is announced with a label
         The<Menu>().Create<SampleController>();
     }
 
