@@ -3,6 +3,12 @@
 #include "levels/LevelTest.h"
 #include "levels/finals/LevelFinalsData.h"
 #include "levels/flow/DioramaReward.h"
+#include "battle/units/combat/Health.h"
+#include "levels/finals/CastleParts.h"
+#include "game/utils/ObjectFactory.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "battle/cards/Card.h"
+#include "game/inventory/Inventory.h"
 
 namespace Brackwater {
 namespace {
@@ -14,6 +20,7 @@ protected:
         driver.Store("displayLevelIndex", 2);
         driver.remote.Set("CollectionUnlockLevel", "LevelIndex", Json(2));
         OpenLobby(OneStageScene);
+        Play("expect LevelFinalCastleTowers._isDoorExploded == false");
         KillAll(Owner::Enemy);
         Play("until LevelFinalCastleTowers._isScenarioStarted == true within 1");
     }
@@ -103,6 +110,37 @@ TEST_F(LevelCompletionTest, TheTowersFinalGoesOnWhenNobodyReachesThePass) {
     Play(R"(until visible(LevelFinalCountdownTimer._lblTimer) == true within 3
             until visible(LevelFinalCountdownTimer._lblTimer) == false within 11
             expect visible(GameOverView.btnRestart) == false)");
+}
+
+TEST_F(LevelCompletionTest, ALevelThatUnlocksAConsumableCardGrantsThreeAndShowsIt) {
+    OpenLobby(OneStageScene);
+    for (Card* other : Catalogue().AllCards()) other->unlockAtLevel = 1;
+    Card& card = *Catalogue().FindCard("plus10");
+    Level().levelCompletion->AddNewcardsToInventory(true);
+    EXPECT_FALSE(Saved().hasNewCards);
+
+    card.unlockAtLevel = Saved().displayLevelIndex = 2;
+    KillAll(Owner::Enemy);
+    Play(R"(until visible(NewCardView.btnOk) == true within 8
+            wait 1
+            expect visible(DebriefingView.btnNext) == false
+            tap NewCardView.btnOk
+            until visible(DebriefingView.btnNext) == true within 8)");
+    EXPECT_TRUE(Saved().hasNewCards);
+    EXPECT_EQ(Inventory::GetItems(*card.entityData), 3);
+}
+
+TEST_F(LevelCompletionTest, ACastleGoesWithItsHealth) {
+    OpenLobby(OneStageScene);
+    const Ref<CastleDeath> castle = ObjectFactory::Create<CastleDeath>("Levels/Test/Castle");
+    int deaths = 0;
+    castle->OnCastleDeath.Add([&] { ++deaths; });
+    castle->GetComponent<Health>()->SetCurrentHealth(1);
+    EXPECT_EQ(deaths, 0);
+    castle->GetComponent<Health>()->SetCurrentHealth(0);
+    driver.Step();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(castle);
 }
 
 }  // namespace

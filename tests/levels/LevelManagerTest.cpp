@@ -1,5 +1,8 @@
 #include "levels/LevelTest.h"
 #include "levels/locations/LocationsSettings.h"
+#include "engine/assets/Resources.h"
+#include "battle/cards/dealing/CardsSpawner.h"
+#include "battle/cards/dealing/LevelDeck.h"
 
 namespace Brackwater {
 namespace {
@@ -76,6 +79,19 @@ TEST_F(LevelManagerTest, LocationsTakeTurnsAfterTheListedLevels) {
     settings.switchLocationsInterval = 0;
     EXPECT_EQ(settings.GetLocationData(7), nullptr);
     EXPECT_EQ(driver.TakeUnexpectedErrors().size(), 1u);
+}
+
+TEST_F(LevelManagerTest, ALevelIsPutTogetherFromItsPartsAndASketch) {
+    OpenLobby(OneStageScene);
+    const Ref<CardsSpawner> dealer = std::exchange(Level().cardsSpawner, {});
+    Level().CollectInfo();
+    ASSERT_EQ(Level().cardsSpawner, dealer);
+
+    Level().sceneObject = Resources::Load("Levels/Test/Sketch");
+    Level().CollectInfoFromSceneObject();
+    driver.Step(2);
+    EXPECT_EQ(&dealer->levelDeck->GetObject(), Level().GetObject().Find("LevelDeck"));
+    EXPECT_GT(Units().EnemyUnits().size(), 1u);
 }
 
 }  // namespace

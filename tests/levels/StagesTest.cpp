@@ -5,6 +5,9 @@
 #include "levels/LevelTest.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/stages/SubLevelsSwitcher.h"
+#include "game/utils/ObjectFactory.h"
+#include "battle/units/buffs/UnitBuff.h"
+#include "battle/units/combat/Health.h"
 
 namespace Brackwater {
 namespace {
@@ -36,6 +39,22 @@ TEST_F(StagesTest, TheFightStartsWithTheLastCardAndTheUnitsAttackAfterAPause) {
             expect UnitsSystem.EnemyUnits[0].IsAggressive == false
             wait 0.3
             expect UnitsSystem.EnemyUnits[0].IsAggressive == true)");
+}
+
+TEST_F(StagesTest, PortalsScriptsAndForceFieldsWaitForTheFight) {
+    StartBattle(OneStageScene);
+    ObjectFactory::Create("Units/Enemy/Portal")->SetPosition({0, 0, 60});
+    ObjectFactory::Create("Units/Enemy/StormWarlock")->SetPosition({0, 0, 110});
+    const Ref<Unit> shielded = Units().PlayerUnits().front();
+    shielded->AddBuff(*ObjectFactory::Create<UnitBuff>("Buffs/ForceField", &shielded->GetObject()));
+    Play(R"(wait 15
+            expect UnitSpawner.IsActive == false
+            expect UnitPassiveAttack.IsRunning == false)");
+    EXPECT_TRUE(shielded->UnitHealth().IsInvincible());
+
+    Level().fightChecker->StartFight();
+    Play("expect UnitSpawner.IsActive == true\nexpect UnitPassiveAttack.IsRunning == true");
+    EXPECT_TRUE(driver.Until([&] { return !shielded || !shielded->UnitHealth().IsInvincible(); }, 15));
 }
 
 TEST_F(StagesTest, AStageWonBeforeTheUnitsAttackKeepsThemCalm) {

@@ -90,8 +90,8 @@ Routine LevelFinalCastleTowers::CastleMassacre() {
 Routine LevelFinalCastleTowers::Withdraw() {
     _unitsOutsideCastle.clear();
     auto& inGame = The<InGameController>();
-    inGame.StopLevelFinalCountdownTimer();
     co_await WalkInside(Avoidance::High);
+    inGame.StopLevelFinalCountdownTimer();  // not sooner: it has yet to show its last tick
     co_await Seconds(WithdrawSeconds);
 
     for (Unit* tower : _towers) {

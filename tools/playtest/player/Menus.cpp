@@ -17,7 +17,7 @@ constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
 
 constexpr std::string_view OnwardButtons[] = {
     "NewCardView.btnOk",        "DebriefingView.btnNext",  "LeadboardView.btnNext",
-    "RateUsView.btnMaybeLater", "DioramaView.btnContinue",
+    "RateUsView.btnMaybeLater", "DioramaView.btnContinue", "DailyRewardsCanvasScreen.CollectRewardButton", "DailyRewardsCanvasScreen.CloseButton",
 };
 
 }  // namespace

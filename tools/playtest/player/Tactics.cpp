@@ -15,6 +15,12 @@ using namespace Brackwater;
 /// Other spots to try for a card that is handed back.
 constexpr size_t SpotsPerCard = 4;
 constexpr float SummonDistance = 3;
+constexpr float BodyRadius = 0.5f;
+
+/// How far along the way from the friends to the foes a trap goes.
+constexpr float TrapShare = 0.65f;
+
+using Units = std::vector<Ref<Unit>>;
 
 enum class Aim { Friends, Foes, BeforeFriends, Lane };
 
@@ -50,17 +56,35 @@ float StrengthOf(const Unit& unit) {
     return std::sqrt(unit.CurrentHP() * unit.Damage());
 }
 
-/// The places of a side's units on the screen, by the strength that a circle of that radius covers there.
+float StrengthWithin(const Units& units, Vec3 spot, float radius) {
+    float strength = 0;
+    for (const Unit* unit : units) {
+        if (Distance(Flat(unit->Position()), spot) <= radius + BodyRadius) strength += StrengthOf(*unit);
+    }
+    return strength;
+}
+
+/// The middle of the units that one circle might hold together with this one.
+Vec3 MiddleOfCrowd(const Units& units, const Unit& member, float radius) {
+    Vec3 sum(0);
+    float count = 0;
+    for (const Unit* unit : units) {
+        if (Distance(unit->Position(), member.Position()) > 2 * radius) continue;
+        sum += Flat(unit->Position());
+        ++count;
+    }
+    return sum / count;
+}
+
+/// Places among a side's units on the screen, by the strength that a circle of that radius covers there.
 std::vector<Vec3> BestSpots(Owner side, float radius) {
-    const auto& units = The<UnitsSystem>().UnitsOf(side);
+    const Units& units = The<UnitsSystem>().UnitsOf(side);
     std::vector<std::pair<float, Vec3>> rated;
-    for (const Unit* center : units) {
-        if (!VisibleCenterOf(center->GetObject())) continue;
-        float strength = 0;
-        for (const Unit* unit : units) {
-            if (Distance(unit->Position(), center->Position()) <= radius) strength += StrengthOf(*unit);
+    for (const Unit* unit : units) {
+        if (!VisibleCenterOf(unit->GetObject())) continue;
+        for (Vec3 spot : {MiddleOfCrowd(units, *unit, radius), Flat(unit->Position())}) {
+            rated.emplace_back(StrengthWithin(units, spot, radius), spot);
         }
-        rated.emplace_back(strength, Flat(center->Position()));
     }
     std::ranges::stable_sort(rated, std::greater(), [](const auto& spot) { return spot.first; });
 
@@ -78,7 +102,7 @@ std::vector<Vec3> SpotsFor(Aim aim, float radius) {
     if (aim == Aim::Foes) return foes;
     for (Vec3& spot : friends) {
         if (aim == Aim::BeforeFriends) spot.z += SummonDistance;
-        if (aim == Aim::Lane && !foes.empty()) spot = Lerp(spot, foes.front(), 0.65f);
+        if (aim == Aim::Lane && !foes.empty()) spot = Lerp(spot, foes.front(), TrapShare);
     }
     return friends;
 }
