@@ -1,14 +1,14 @@
+#include "battle/cards/Card.h"
+#include "battle/units/combat/Health.h"
+#include "game/catalogue/EntitiesRegistry.h"
+#include "game/inventory/Inventory.h"
 #include "game/remote/RemoteRecords.h"
 #include "game/settings/GameplaySettings.h"
+#include "game/utils/ObjectFactory.h"
 #include "levels/LevelTest.h"
+#include "levels/finals/CastleParts.h"
 #include "levels/finals/LevelFinalsData.h"
 #include "levels/flow/DioramaReward.h"
-#include "battle/units/combat/Health.h"
-#include "levels/finals/CastleParts.h"
-#include "game/utils/ObjectFactory.h"
-#include "game/catalogue/EntitiesRegistry.h"
-#include "battle/cards/Card.h"
-#include "game/inventory/Inventory.h"
 
 namespace Brackwater {
 namespace {

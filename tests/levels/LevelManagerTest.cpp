@@ -1,8 +1,8 @@
-#include "levels/LevelTest.h"
-#include "levels/locations/LocationsSettings.h"
-#include "engine/assets/Resources.h"
 #include "battle/cards/dealing/CardsSpawner.h"
 #include "battle/cards/dealing/LevelDeck.h"
+#include "engine/assets/Resources.h"
+#include "levels/LevelTest.h"
+#include "levels/locations/LocationsSettings.h"
 
 namespace Brackwater {
 namespace {

@@ -1,13 +1,13 @@
 #include "battle/cards/dealing/AvailablePickerCards.h"
 #include "battle/cards/dealing/LevelDeck.h"
+#include "battle/units/buffs/UnitBuff.h"
+#include "battle/units/combat/Health.h"
 #include "battle/units/squads/UnitsSquad.h"
 #include "battle/units/squads/UnitsSquadExtension.h"
+#include "game/utils/ObjectFactory.h"
 #include "levels/LevelTest.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/stages/SubLevelsSwitcher.h"
-#include "game/utils/ObjectFactory.h"
-#include "battle/units/buffs/UnitBuff.h"
-#include "battle/units/combat/Health.h"
 
 namespace Brackwater {
 namespace {

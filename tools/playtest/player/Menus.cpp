@@ -16,8 +16,13 @@ constexpr double BuildHoldSeconds = 2;
 constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
 
 constexpr std::string_view OnwardButtons[] = {
-    "NewCardView.btnOk",        "DebriefingView.btnNext",  "LeadboardView.btnNext",
-    "RateUsView.btnMaybeLater", "DioramaView.btnContinue", "DailyRewardsCanvasScreen.CollectRewardButton", "DailyRewardsCanvasScreen.CloseButton",
+    "NewCardView.btnOk",
+    "DebriefingView.btnNext",
+    "LeadboardView.btnNext",
+    "RateUsView.btnMaybeLater",
+    "DioramaView.btnContinue",
+    "DailyRewardsCanvasScreen.CollectRewardButton",
+    "DailyRewardsCanvasScreen.CloseButton",
 };
 
 }  // namespace
