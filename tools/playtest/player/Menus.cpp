@@ -2,7 +2,9 @@
 
 #include "battle/cards/hand/CardPicker.h"
 #include "battle/cards/hand/CardsSystem.h"
+#include "engine/ui/input/UICamera.h"
 #include "framework/core/RookEngine.h"
+#include "meta/collection/screen/CollectionController.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/player/Touchable.h"
 #include "ui/shell/lobby/LobbyController.h"
@@ -14,6 +16,7 @@ using namespace Brackwater;
 
 constexpr double BuildHoldSeconds = 2;
 constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
+constexpr std::string_view CardsTab = "NavBarView._navBarButtons[3]";
 
 constexpr std::string_view OnwardButtons[] = {
     "NewCardView.btnOk",
@@ -25,6 +28,34 @@ constexpr std::string_view OnwardButtons[] = {
     "DailyRewardsCanvasScreen.CloseButton",
 };
 
+/// Where a collection tutor may point, the frontmost first.
+constexpr std::string_view TutorButtons[] = {
+    "UpgradeCardPopup._upgradeBlocks[0]._buttonTrigger",
+    "UpgradeCardPopup._btnClosePopup",
+    "UpgradeOrUsePopup.upgradeButtonWidget",
+    "UpgradeOrUsePopup.useButtonWidget",
+    "CollectionCardTutor._assignedCardContainer._btnCard",
+};
+
+/// For empty slots. Their tiles are in sight when the collection opens.
+constexpr std::string_view StapleCards[] = {"plus5", "times2", "plus3"};
+
+bool TryTapAny(Driver& driver, std::span<const std::string_view> targets) {
+    return std::ranges::any_of(targets, [&](std::string_view target) { return TryTap(driver, target); });
+}
+
+bool FillEmptySlot(Driver& driver) {
+    const auto& hand = The<CardsSystem>();
+    if (!hand.GetFirstUnknownCard()) return false;
+    for (std::string_view key : StapleCards) {
+        const UpgradeableCardContainer* tile = The<CollectionController>().GetCardInCollection(key);
+        if (!tile || hand.GetCardsCount(key) > 0) continue;
+        driver.Tap(UICamera::ScreenCenterOf(tile->AssignedCard()->GetObject()));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TryTap(Driver& driver, std::string_view target) {
@@ -34,7 +65,7 @@ bool TryTap(Driver& driver, std::string_view target) {
 }
 
 bool DismissPopup(Driver& driver) {
-    return std::ranges::any_of(OnwardButtons, [&](std::string_view button) { return TryTap(driver, button); });
+    return TryTapAny(driver, OnwardButtons);
 }
 
 bool PickBonusCard(Driver& driver) {
@@ -50,11 +81,13 @@ bool ReturnToLobby(Driver& driver) {
         driver.Release();
         return true;
     }
+    if (The<CollectionController>().IsShown() && (TryTapAny(driver, TutorButtons) || FillEmptySlot(driver)))
+        return true;
     return !The<LobbyController>().IsShown() && TryTap(driver, LobbyTab);
 }
 
-bool PrepareForBattle(Driver&) {
-    return false;
+bool PrepareForBattle(Driver& driver) {
+    return The<CardsSystem>().GetFirstUnknownCard() && TryTap(driver, CardsTab);
 }
 
 }  // namespace Playtest::Menus

@@ -18,7 +18,7 @@ bool DismissPopup(Driver& driver);
 /// Takes the first card that the bonus-card picker offers for nothing.
 bool PickBonusCard(Driver& driver);
 
-/// Leaves another tab for the lobby, once the diorama has had its coins.
+/// Leaves another tab for the lobby, once the diorama has had its coins and the deck its cards.
 bool ReturnToLobby(Driver& driver);
 
 /// Does the next thing that is worth doing in the lobby before the fight button.

@@ -4,6 +4,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/loading/LevelManager.h"
+#include "meta/collection/screen/CollectionController.h"
 #include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/navbar/NavBarController.h"
 
@@ -21,11 +22,9 @@ void TutorialManager::LevelChangedHandler() {
     const SaveBox& saved = Saved();
     const int level = saved.displayLevelIndex;
     if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") &&
-        !saved.isCardsTutorialCompleted) {
+        !saved.isCardsTutorialCompleted && !std::exchange(_hasCollectionTutorialBegun, true)) {
         RunCollectionTutorial();
     }
-    if (level == _gameSettings->gameplaySettings->levelToShowUnitUpgrade && saved.upgradePowerLevel == 0)
-        RunUpgradeTutorial();
 }
 
 void TutorialManager::NextCollectionStage() {
@@ -35,15 +34,27 @@ void TutorialManager::NextCollectionStage() {
 
 void TutorialManager::RunCollectionTutorial() {
     auto& navBar = The<NavBarController>();
+    auto& collection = The<CollectionController>();
+    const Action next{this, &TutorialManager::NextCollectionStage};
     const int stage = _currentCollectionTutorialStage;
     const int itemCount = int(CollectionTutorialItems().size());
     navBar.SetTutorialState(NavBarTarget::Cards, stage < 0).SetTutorialState(NavBarTarget::Lobby, stage == itemCount);
-    if (stage < 0 || stage > itemCount) return;
 
-    navBar.SetInteractibleState(stage == itemCount);
-    if (stage == itemCount) {
+    if (stage < 0) {
+        collection.OnShowed(next);
+    } else if (stage < itemCount) {
+        const CollectionTutorialItem& item = CollectionTutorialItems()[stage];
+        navBar.SetInteractibleState(false);
+        collection.ShowTutorOnCard(item.universalKey, item.IsShowingUseButtonTutorial,
+                                   item.IsShowingUpgradeButtonTutorial, next);
+    } else if (stage == itemCount) {
+        collection.HideAllTutorials().SetAllContainersInteractive(false).SetCreateCardButtonInteractible(false).OnHided(
+            next);
+        navBar.SetInteractibleState(true);
         Saved().isCardsTutorialCompleted = true;
         The<SaveSystem>().Save();
+    } else {
+        collection.SetAllContainersInteractive(true).SetCreateCardButtonInteractible(true);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::vector<CollectionTutorialItem> _collectionTutorialItems;
     std::vector<CollectionTutorialItem> _sortedCollectionTutorialItems;
 
+    bool _hasCollectionTutorialBegun = false;  // its level may load again
     int _currentCollectionTutorialStage = -1;  // to the Cards tab; then one for each item; back to the lobby; over
     int _currentUnitUpgradeTutorialStage = 0;  // to the power button; over
 };

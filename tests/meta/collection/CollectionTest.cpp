@@ -1,0 +1,84 @@
+#include "game/inventory/Inventory.h"
+#include "game/save/SaveSystem.h"
+#include "meta/collection/screen/CollectionController.h"
+#include "meta/collection/upgrade/UpgradeCardPopup.h"
+#include "support/GameTest.h"
+
+namespace Brackwater {
+namespace {
+
+/// The collection, open at a level that has no tutorial.
+class CollectionTest : public GameTest {
+protected:
+    void Open(std::string_view setup) {
+        Play(
+            fmt::format("set displayLevelIndex 22\n{}\nlaunch\nuntil visible(LobbyView.btnStart) == true\nwait 1\n"
+                        "tap NavBarView._navBarButtons[3]\nwait 0.5",
+                        setup));
+    }
+
+    void OpenPopup(std::string_view setup) {
+        Open(setup);
+        Collection().ShowUpgradeCardPopupHandler(Swords());
+        Play("wait 0.5");
+    }
+
+    void Buy() { Play("tap UpgradeBlock._buttonTrigger\nwait 1"); }
+    static CollectionController& Collection() { return The<CollectionController>(); }
+    static Card& Swords() { return *Collection().GetCardInCollection("swords")->AssignedCard(); }
+};
+
+TEST_F(CollectionTest, PopupTakesDuplicatesWithCoinsButNotWithATicket) {
+    OpenPopup(
+        "remote BoostersAB.useBoostersForUpgrades true\nset coins 1000\nset tickets 1\n"
+        "set inventory_Card \"swords:3\"");
+    Buy();
+    EXPECT_EQ(Saved().coins, 880);
+    EXPECT_EQ(Inventory::GetItems(*Swords().entityData), 1);
+
+    Buy();
+    EXPECT_EQ(Saved().coins, 880);
+    EXPECT_EQ(Saved().tickets, 0);
+    EXPECT_EQ(Inventory::GetItems(*Swords().entityData), 1);
+    EXPECT_EQ(Swords().CurrentLevel(), 2);
+    Play("expect StarsBlock.ActiveStars == 2");
+}
+
+TEST_F(CollectionTest, PopupVideoMayPayCoinsAndNeverLeadsToTheShop) {
+    OpenPopup("remote RVCoinsReward.IsEnabled true\nremote OffersAB.forceSkipIts true\nset cardUpgrade_swords 8");
+    Play("expect UpgradeBlock._lblDiscountedCost.Text == \"+900\"");
+    Buy();
+    EXPECT_EQ(Saved().coins, 900);
+    EXPECT_EQ(Swords().CurrentLevel(), 8);
+
+    Buy();
+    EXPECT_EQ(Swords().CurrentLevel(), 9);
+    Play("expect UpgradeBlock.IsSoldOut == true");
+}
+
+TEST_F(CollectionTest, RemotePriceListRunsOnPastItsEnd) {
+    Open("remote UpgradePrices.IsEnabled true\nremote UpgradePrices.CardUpgradePrices \"0|10|20\"");
+    EXPECT_EQ(UpgradeCardPopup::LoadCostsFromRemoteConfig(0), 10);
+    EXPECT_EQ(UpgradeCardPopup::LoadCostsFromRemoteConfig(7), 20);
+}
+
+TEST_F(CollectionTest, TutorNeverLeavesTheScreenLocked) {
+    Open("set cardUpgrade_swords 9");
+    int completed = 0;
+    const Action count = [&completed] { ++completed; };
+    Collection().ShowTutorOnCard("noSuchCard", true, true, count);
+    Collection().ShowTutorOnCard("bear", false, false, count);
+    Collection().ShowTutorOnCard("swords", false, true, count);
+    EXPECT_EQ(completed, 3);
+
+    Collection().ShowTutorOnCard("bear", true, true, count);
+    Play("wait 1");
+    EXPECT_EQ(completed, 3);
+    Collection().Hide();
+    EXPECT_EQ(completed, 4);
+    Collection().Show();
+    Play("wait 1\ntap CollectionController._upgradeableCards[0]._btnCard\nwait 1\nexpect stored.deck == \"plus3|\"");
+}
+
+}  // namespace
+}  // namespace Brackwater
