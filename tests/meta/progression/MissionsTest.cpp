@@ -80,12 +80,13 @@ constexpr Source Sources[] = {
     {5, "Player/Soldier", "Animals/Dragon", 1},
     {6, "Enemy/Ogre", "Spells/Fireball", 1},
     {6, "Player/Soldier", "Spells/Fireball", 0},
-    {7, "Player/Chicken", "Weapons/Swords Weapons/Swords", 1},
+    {7, "Player/Chicken", "Classic/Swords Classic/Swords", 1},
     {7, "Player/Soldier", "Weapons/Swords", 0},
     {8, "Player/Dragon", "Classic/Swords", 1},
     {9, "Enemy/Chicken", "Spells/Fireball", 1},
     {9, "Enemy/Soldier", "Spells/Fireball", 0},
     {10, "Player/Soldier", "PowerUps/Giant Weapons/Bows", 1},
+    {10, "Player/Soldier", "Classic/Giant Classic/Bows", 1},
     {10, "Player/Soldier", "Weapons/Bows", 0},
 };
 

@@ -3,6 +3,7 @@
 #include "battle/units/appearance/UnitFeedback.h"
 #include "battle/units/combat/Health.h"
 #include "battle/units/combat/UnitDamage.h"
+#include "battle/units/effects/UnitEffects.h"
 #include "battle/units/equipment/ItemData.h"
 #include "battle/units/equipment/UnitItemsSettings.h"
 #include "battle/units/projectiles/UnitAttachedCannon.h"
@@ -104,7 +105,8 @@ void Unit::AddBow(const UnitItem* prefab, const ShotSettings& shot) {
 void Unit::EquipRangedWeapon(const UnitItem& prefab, const ShotSettings& shot) {
     RemoveBow();
     _lastEquippedWeapon = Place(prefab, bowTransform);
-    if (IsTurnedToGiant() || IsShrinked()) MissionManager::IncrementMissionObjective(MissionType::GIANT_BOW);
+    const bool isGiant = _isTurnedToGiant || (_effects && _effects->HasEffect(UnitEffectKind::Giant));
+    if (isGiant || _isShrinked) MissionManager::IncrementMissionObjective(MissionType::GIANT_BOW);
     _isBowEquipped = true;
     _equippedWeaponType = prefab.Type();
     if (auto* launcher = GetComponent<UnitBowProjectile>()) launcher->UpdateSettings(shot);
