@@ -26,8 +26,6 @@ constexpr std::string_view OnwardButtons[] = {
     "DioramaView.btnContinue",
     "DailyRewardsCanvasScreen.CollectRewardButton",
     "DailyRewardsCanvasScreen.CloseButton",
-    "DailyRewardsCanvasScreen.CollectRewardButton",
-    "DailyRewardsCanvasScreen.CloseButton",
 };
 
 /// Where a collection tutor may point, the frontmost first.
