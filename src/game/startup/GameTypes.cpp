@@ -17,7 +17,7 @@
 #include "meta/collection/CollectionTypes.h"
 #include "meta/progression/RewardTypes.h"
 #include "meta/progression/diorama/DioramaTypes.h"
-#include "meta/progression/offers/NavBarOfferContainer.h"
+#include "meta/progression/store/StoreTypes.h"
 #include "ui/UITypes.h"
 
 namespace Brackwater {
@@ -36,7 +36,7 @@ void RegisterGameTypes() {
     RegisterRewardTypes();
     RegisterLevelTypes();
     RegisterBattleScreenTypes();
-    RegisterTypes<OfferPack, NavBarOfferContainer>();
+    RegisterStoreTypes();
 }
 
 }  // namespace Brackwater
