@@ -10,7 +10,7 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
-/// Smaller hands keep the scale of this one, so that cards do not grow as others are played.
+/// A shorter line keeps the scale of this one, which fills its tray.
 constexpr int FullHand = 5;
 constexpr float FanMargin = 26;
 constexpr float LineMargin = 54;          // leaves room for the tray behind the cards
@@ -64,7 +64,8 @@ Vec3 CardsView::FirstCorner(int count, CardsRailsKind kind, bool isTop) const {
 float CardsView::ScaleToFit(int count, CardsRailsKind kind) const {
     const bool isFan = kind == CardsRailsKind::Circle;
     const float room = Widget().Width() / 2 - (isFan ? FanMargin : LineMargin);
-    return std::min(isFan ? 1 : LargestLineScale, room / -FirstCorner(std::max(count, FullHand), kind, true).x);
+    return std::min(isFan ? 1 : LargestLineScale,
+                    room / -FirstCorner(std::max(count, isFan ? 1 : FullHand), kind, true).x);
 }
 
 Vec3 CardsView::BottomLeftInGame(int count) const {
