@@ -7,27 +7,19 @@
 #include "levels/LevelContainer.h"
 #include "levels/flow/LevelCompletion.h"
 #include "levels/loading/LevelManager.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace Brackwater {
 
 /// The game on the small campaign of tests/fixtures/levels.
-class LevelTest : public GameTest {
+class LevelTest : public ScreenTest {
 protected:
     enum Index { OneStageScene, TwoStages, OneStageTemplate, Generated };
 
     void SetUp() override { driver.UseFixture("levels"); }
 
-    void OpenLobby(int levelIndex) {
-        driver.Store("levelIndex", levelIndex);
-        driver.Launch();
-        Play("until visible(LobbyView.btnStart) == true\nwait 1");
-    }
-
-    void StartBattle(int levelIndex) {
-        OpenLobby(levelIndex);
-        Play("tap LobbyView.btnStart\nwait 1.5");
-    }
+    void OpenLobby(int levelIndex) { ScreenTest::OpenLobby(fmt::format("set levelIndex {}", levelIndex)); }
+    void StartBattle(int levelIndex) { StartLevel(fmt::format("set levelIndex {}", levelIndex)); }
 
     void AwaitLoad() {
         ASSERT_TRUE(driver.Until([] { return !Levels().IsLoading(); }));
