@@ -2,9 +2,11 @@
 
 #include "game/catalogue/EntitiesRegistry.h"
 #include "levels/screens/offers/BattleOffers.h"
+#include "meta/collection/boosters/BoosterTimer.h"
 #include "meta/progression/daily/DailyRewardsManager.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "publisher/Services.h"
+#include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
 namespace {
@@ -43,6 +45,7 @@ void RemoteConfigsLoader::InitializeABTest() {
 
     Fetch(MergeAB, CollectionAB, CollectionUnlockLevel, ReducedUnitHealth, UpgradePrices, RVCoinsReward,
           DebriefingCoinsReward, GemCurrency, BoosterTimerAB);
+    The<LobbyController>().GetBoosterTimer().Show();
 
     Fetch(BattlePassAB, PlayerUnitsAB, EntitiesRegistryAB);
     EntitiesRegistry::Instance()->Reinitialize();

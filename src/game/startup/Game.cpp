@@ -18,6 +18,7 @@
 #include "game/startup/Screens.h"
 #include "game/utils/TransformExtension.h"
 #include "levels/loading/LevelManager.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/daily/DailyRewardsManager.h"
 #include "meta/progression/pass/BattlePassController.h"
 #include "publisher/Services.h"
@@ -132,6 +133,7 @@ void Game::LevelLoadedHandler() {
     RookDelayed::Call(this, LobbyDelay, [] {
         The<NavBarController>().OpenLobby();
         DailyRewardsManager::Instance()->Show();
+        The<BoostersController>().ShowUnopened();
     });
     StatsWrapper::Track(TrackId::GameStarted);
     Publisher::Sdk().NotifyGameInteractable();

@@ -8,6 +8,7 @@
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/screens/revive/ReviveController.h"
 #include "levels/screens/tutorials/TutorialController.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "meta/collection/screen/CollectionController.h"
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
@@ -58,6 +59,7 @@ void CreateScreens(Menu& menu) {
     // Progression
     menu.Create<LeadboardController>();
     menu.Create<DioramaController>();
+    menu.Create<BoostersController>();
     menu.Create<BattlePassController>();
 
     // The lobby, the store, and the bar that switches between them

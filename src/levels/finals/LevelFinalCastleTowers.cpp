@@ -8,6 +8,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "levels/finals/CastleParts.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "meta/collection/boosters/BoostersController.h"
 
 namespace Brackwater {
 namespace {
@@ -125,8 +126,7 @@ void LevelFinalCastleTowers::GrantBoosters(Action callback) const {
     for (Ref<BaseBooster>& booster : boosters) {
         if (!booster) booster = Catalogue().GetRandomBooster();
     }
-    std::erase(boosters, nullptr);
-    callback();
+    The<BoostersController>().ShowBoosters(boosters, BoosterOrigin::Level).OnHided(std::move(callback)).Show();
 }
 
 }  // namespace Brackwater

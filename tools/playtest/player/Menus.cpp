@@ -4,6 +4,7 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "engine/ui/input/UICamera.h"
 #include "framework/core/RookEngine.h"
+#include "meta/collection/army/UnitUpgrade.h"
 #include "meta/collection/screen/CollectionController.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/player/Touchable.h"
@@ -19,6 +20,9 @@ constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
 constexpr std::string_view CardsTab = "NavBarView._navBarButtons[3]";
 
 constexpr std::string_view OnwardButtons[] = {
+    "BoosterPreview._btnOpen",
+    "BoosterRewardView._btnContinue",
+    "BoosterOverview._btnContinue",
     "NewCardView.btnOk",
     "DebriefingView.btnNext",
     "LeadboardView.btnNext",
@@ -87,6 +91,9 @@ bool ReturnToLobby(Driver& driver) {
 }
 
 bool PrepareForBattle(Driver& driver) {
+    UnitUpgrade& upgrades = The<LobbyController>().GetUnitUpgrade();
+    if (upgrades.CanPayPowerUpgrade() && TryTap(driver, "UnitUpgrade._btnUpgradePower")) return true;
+    if (upgrades.CanPayIncomeUpgrade() && TryTap(driver, "UnitUpgrade._btnUpgradeIncome")) return true;
     return The<CardsSystem>().GetFirstUnknownCard() && TryTap(driver, CardsTab);
 }
 

@@ -4,10 +4,12 @@
 #include "framework/log/A.h"
 #include "game/ads/AdBreaks.h"
 #include "game/analytics/StatsWrapper.h"
+#include "game/catalogue/EntitiesRegistry.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "levels/screens/LevelChange.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "publisher/Services.h"
 #include "ui/kit/payment/Payment.h"
@@ -24,6 +26,13 @@ constexpr float PlainCollectDelay = 0.25f;
 constexpr float RewardedCollectDelay = 0.5f;
 constexpr float LoadDelay = 0.5f;
 
+int FreeBoostersAt(int level) {
+    const BoostersAB& rules = Remote().BoostersAB;
+    const int64_t interval = rules.giveFreeBoosterEveryLevels;
+    const bool isDue = level >= rules.minLevelToGetBooster && interval != 0 && level % interval == 0;
+    return rules.useBoostersForUpgrades && isDue ? rules.boostersRewardInCollection : 0;
+}
+
 }  // namespace
 
 void DebriefingController::OnAdded() {
@@ -39,7 +48,13 @@ void DebriefingController::Show() {
     }
 
     const bool isAdDue = HaveAdsBegun(_wonLevel) && !Remote().AdFrequency.InterstitialAfterDebriefing;
-    AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
+    const auto goOn = [this, isAdDue] {
+        AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
+    };
+    The<BoostersController>()
+        .ShowBoosters(Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel)), BoosterOrigin::Level)
+        .OnHided({this, goOn})
+        .Show();
 }
 
 void DebriefingController::ShowInternal() {

@@ -9,6 +9,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/lobby/LobbyController.h"
@@ -191,7 +192,12 @@ void BattlePassController::Grant(const BattlePassLevelStruct& level, Vec3 origin
             return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
         case Tickets: return pay(saved.tickets, CoinType::Ticket, bars.GetTicketsBarPosition());
         case Card: return GrantCard(level);
-        case Booster: return;
+        case Booster:
+            Hide();
+            return The<BoostersController>()
+                .ShowBoosters(Catalogue().GetRandomBoosters(level.RewardsCount))
+                .OnHided({this, &BattlePassController::Show})
+                .Show();
     }
 }
 

@@ -26,13 +26,14 @@ Means Choose(const Payment& payment) {
     return AdWrapper::Rewarded().IsReady() ? Means::Video : Means::NoVideo;
 }
 
-void Refuse(Payment::Setting setting, Means means) {
-    const bool isBattle = setting == Payment::Setting::Battle;
+void Refuse(const Payment& payment, Means means) {
+    const bool isBattle = payment.setting == Payment::Setting::Battle;
     if (means == Means::NoVideo) {
         ShowToast(Localization::Translate("popupNotify_advNotReady"), isBattle ? ToastPlace::Middle : ToastPlace::Low);
     } else if (isBattle) {
         ShowToast(Localization::Translate("popup_notEnoughTickets"));
     } else {
+        payment.onLeavingForShop();
         The<NavBarController>().SwitchInterface(NavBarTarget::Shop);
     }
 }
@@ -47,7 +48,8 @@ void ShowVideo(const Payment& payment) {
         paysCoins ? Payment::GrantCoinReward(payment.coinRewardSource) : payment.onPaid(CostPaidByVideo);
     };
     AdRewarded& video = AdWrapper::Rewarded();
-    video.ClearCallbacks().OnSuccess(grant).OnClosed(payment.onVideoClosed).Show(RewardPlaceTo::String(payment.place));
+    video.ClearCallbacks().OnSuccess(grant).OnClosed(payment.onVideoClosed);
+    payment.reportsPlaceByName ? video.Show(payment.place) : video.Show(RewardPlaceTo::String(payment.place));
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void ShowVideo(const Payment& payment) {
 bool Payment::Pay() const {
     const Means means = Choose(*this);
     if (means == Means::NoTicket || means == Means::NoVideo) {
-        Refuse(setting, means);
+        Refuse(*this, means);
         return false;
     }
     onAccepted();

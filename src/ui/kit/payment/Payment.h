@@ -26,10 +26,13 @@ struct Payment {
     std::optional<int> price{};        // in coins; none when coins cannot pay
     int SaveBox::*freeUses = nullptr;  // the action's counter of free uses, if it has one
     bool heedsForcedTickets = true;    // false offers the video even while tickets are forced
+    bool reportsPlaceByName = false;   // the video's placement is the place's own name, not that of `RewardPlaceTo`
 
     /// Set for an action whose video pays coins instead while `RVCoinsReward` is on: where the coins fly from.
     Ref<Object> coinRewardSource{};
 
+    /// It is refused for want of a forced ticket, and the shop opens next.
+    Action onLeavingForShop{};
     /// The attempt is not refused; nothing has been taken or shown yet.
     Action onAccepted{};
 

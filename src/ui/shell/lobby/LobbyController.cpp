@@ -16,6 +16,8 @@
 #include "levels/LevelContainer.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "levels/screens/offers/BattleOffers.h"
+#include "meta/collection/army/UnitUpgrade.h"
+#include "meta/collection/boosters/BoosterTimer.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "meta/progression/pass/BattlePassController.h"
 #include "publisher/Services.h"
@@ -85,17 +87,28 @@ void LobbyController::Show() {
     auto& hand = The<CardsSystem>();
     hand.ChangePosition(DeckPositionKind::Lobby).ChangeCardsRailsKind(CardsRailsKind::Line);
     hand.SetAllCardsInteractible(false).ShowImmediately();
+    GetUnitUpgrade().Show(CurrentLevel() >= GameSettings::Instance()->gameplaySettings->levelToShowUnitUpgrade);
 
     auto& pass = The<BattlePassController>();
     pass.UpdateLevelBadge(/*showLevelUpFX=*/false).SetLevelBadgeButtonState(true).ShowLevelBadge(/*immediate=*/true);
 
     GetGame().GetCameraService().SwitchCamera(CameraType::Lobby, /*instantly=*/true);
+    GetBoosterTimer().Show();
     ScreenController::Show();
 }
 
 void LobbyController::Hide() {
     if (!IsShown()) return;
+    GetUnitUpgrade().Show(false);
     ScreenController::Hide();
+}
+
+UnitUpgrade& LobbyController::GetUnitUpgrade() const {
+    return *View().unitUpgrade;
+}
+
+BoosterTimer& LobbyController::GetBoosterTimer() const {
+    return *View().boosterTimer;
 }
 
 void LobbyController::UpdateLevelProgress() {

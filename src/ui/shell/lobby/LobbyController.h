@@ -20,6 +20,9 @@ public:
     void Hide() override;
     bool IsShown() const { return HasHandlers(); }
 
+    UnitUpgrade& GetUnitUpgrade() const;
+    BoosterTimer& GetBoosterTimer() const;
+
     int CurrentLevel() const { return View().CurrentLevel(); }
     void SetCurrentLevel(int level) { View().SetCurrentLevel(level); }
     void UpdateLevelProgress();

@@ -5,6 +5,9 @@
 
 namespace Brackwater {
 
+class BoosterTimer;
+class UnitUpgrade;
+
 /// The two bars that frame the field between levels: the level's plate above, the fight button below.
 class LobbyView : public ScreenView {
 public:
@@ -18,6 +21,8 @@ public:
     Ref<UIButtonTrigger> btnSettings;
     Ref<UIButtonTrigger> btnStart;
     Ref<UIButtonTrigger> btnCheat;
+    Ref<UnitUpgrade> unitUpgrade;
+    Ref<BoosterTimer> boosterTimer;
 
     int CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(int level);
@@ -28,7 +33,8 @@ public:
 
     void OnCreate() override;
 
-    DESCRIBE(LobbyView, ScreenView, FIELDS(levelProgress, lblLevel, lblDifficulty, btnSettings, btnStart, btnCheat),
+    DESCRIBE(LobbyView, ScreenView,
+             FIELDS(levelProgress, lblLevel, lblDifficulty, btnSettings, btnStart, btnCheat, unitUpgrade, boosterTimer),
              PROPERTIES(CurrentLevel))
 
 private:

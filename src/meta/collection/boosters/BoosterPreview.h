@@ -1,0 +1,30 @@
+#pragma once
+
+#include "meta/collection/boosters/BoosterContainer.h"
+#include "ui/kit/widgets/UIButtonTrigger.h"
+
+namespace Brackwater {
+
+/// The first step of an opening: the closed pack, its name, and the button that cracks it.
+class BoosterPreview : public BoosterPage {
+public:
+    void Show(const BaseBooster& booster);
+    void Hide() override;
+
+    void OnBoosterShowed(Action callback) { _boosterContainer->OnShowed(std::move(callback)); }
+    void OnBoosterCracked(Action callback) { _boosterContainer->OnCracked(std::move(callback)); }
+
+    void OnCreate() override { _btnOpen->EventClick.Add(this, &BoosterPreview::OpenHandler); }
+
+    DESCRIBE(BoosterPreview, BoosterPage, FIELDS(_boosterContainer, _btnOpen, _lblBoosterName, _surroundings))
+
+private:
+    void OpenHandler();
+
+    Ref<BoosterContainer> _boosterContainer;
+    Ref<UIButtonTrigger> _btnOpen;
+    Ref<UILabel> _lblBoosterName;
+    Ref<Object> _surroundings;  // all but the pack; it makes way for the first card while the halves still fly
+};
+
+}  // namespace Brackwater
