@@ -5,6 +5,7 @@
 #include "battle/cards/hand/CardsView.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/input/UITouchArea.h"
@@ -28,10 +29,26 @@ const GameplaySettings& Tuning() {
     return *GameSettings::Instance()->gameplaySettings;
 }
 
+template <class T>
+void Bind(Ref<T>& link, const Object& card, std::string_view name) {
+    if (link) return;
+    if (const Object* widget = card.FindDescendant(name)) link = widget->GetComponent<T>();
+    if (!link) Log::Warning("Can't find '{}' on {}, please check!", name, card.Name());
+}
+
 }  // namespace
+
+void Card::FillLinks() {
+    Bind(lblSize, GetObject(), "lbl_size");
+    Bind(label, GetObject(), "lbl_label");
+    Bind(labelQuantity, GetObject(), "lbl_quantity");
+    Bind(selection, GetObject(), "spr_selection");
+    Bind(sprIcon, GetObject(), "spr_icon");
+}
 
 void Card::OnCreate() {
     UIElement::OnCreate();
+    FillLinks();
     if (auto* button = GetComponent<UIButtonTrigger>()) button->EventClick.Add(this, &Card::Click);
     AddElementsDepth(PerLaunch<LiveCards>().count++ * DepthPerCard);
     _upgradedRadius = _radius;

@@ -17,6 +17,7 @@ namespace Brackwater {
 class CardRail;
 class EntityData;
 class Unit;
+enum class CardUpgradeKind;
 
 enum class CardCategory { PowerUps, Support, Animals, Weapons, Spells, Digits, Merged, Units };
 DESCRIBE_ENUM(CardCategory, PowerUps, Support, Animals, Weapons, Spells, Digits, Merged, Units)
@@ -143,6 +144,13 @@ public:
     void HideSize();
     void ShowLabel();
     void HideLabel();
+
+    /// For a kind that shows its upgrades as icons; a plain card has none.
+    virtual void HideAllUpgradesIcons() {}
+    virtual void EnableUpgradeIcon(CardUpgradeKind /*kind*/, int /*level*/) {}
+
+    /// Binds by name each widget of the face that the template leaves unbound, and warns of those that are missing.
+    void FillLinks();
 
     void OnCreate() override;
     void OnDestroy() override;

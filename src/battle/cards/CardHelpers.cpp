@@ -2,6 +2,9 @@
 
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
 
@@ -18,8 +21,20 @@ bool AreAllOfKind(const Targets& units, UnitKind kind) {
     return std::ranges::all_of(units, [kind](const Unit* unit) { return unit->GetUnitKind() == kind; });
 }
 
+/// The shared point, unless the camera has left it behind on an earlier stage: then the ground in mid-screen.
+Vec3 TipPoint() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return TipOffset();
+    const Vec3 seen = camera->WorldToViewportPoint(TipOffset());
+    if (seen.z > 0 && seen.y > 0 && seen.y < 1) return TipOffset();
+
+    const Ray middle = camera->ScreenPointToRay(Vec2(Screen::Width(), Screen::Height()) / 2.0f);
+    const auto ground = Physics::Raycast(middle, camera->farClip, Layer::Ground);
+    return ground ? ground->point : TipOffset();
+}
+
 void ShowTip(const std::string& text) {
-    The<FlyingLabelsController>().SpawnLabel(text, TipOffset(), LabelKind::Tip);
+    The<FlyingLabelsController>().SpawnLabel(text, TipPoint(), LabelKind::Tip);
 }
 
 }  // namespace

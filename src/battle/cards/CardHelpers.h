@@ -26,7 +26,7 @@ bool IsPlayerTargetsCharmedUnit(const Targets& units);
 bool IsPlayerTargetsStaticUnit(const Targets& units);
 bool IsPlayerTargetsBoss(const Targets& units);
 
-/// The world point over which every tip appears. The data-driven cards move it to their drop.
+/// The world point over which every tip appears while it is in view. The data-driven cards move it to their drop.
 Vec3& TipOffset();
 
 void ShowAimTip();

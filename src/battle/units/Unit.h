@@ -70,7 +70,7 @@ public:
     UnitEffects* Effects() const { return _effects; }
 
     // Statistics. Multiplying and dividing change the present values; resetting returns to the base values, times the
-    // factors of the elemental buffs.
+    // factors of the elemental buffs and the running effects.
 
     float MaxHP() const override;
     float CurrentHP() const override;

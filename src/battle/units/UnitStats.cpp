@@ -3,6 +3,7 @@
 #include "battle/units/buffs/UnitBuff.h"
 #include "battle/units/combat/Health.h"
 #include "battle/units/combat/UnitDamage.h"
+#include "battle/units/effects/UnitEffects.h"
 #include "battle/units/spawning/NewEntityCheck.h"
 #include "battle/units/squads/UnitsSquad.h"
 #include "engine/navigation/NavAgent.h"
@@ -49,7 +50,8 @@ void Unit::DivideHealth(float factor) {
 }
 
 void Unit::ResetHealth() {
-    SetFullHealth(std::min(_base.health, HealthToScale()) * ElementalFactor(*this, &UnitElementalBuff::HealthFactor));
+    const float base = _base.health * UnitEffects::FactorsOn(*this).health;
+    SetFullHealth(std::min(base, HealthToScale()) * ElementalFactor(*this, &UnitElementalBuff::HealthFactor));
 }
 
 // Buffs and effects also end on the dead, who must keep a maximum to be revived with.
@@ -93,7 +95,8 @@ void Unit::AddDamage(float amount) {
 }
 
 void Unit::ResetDamage() {
-    damage->SetDamage(_base.damage * ElementalFactor(*this, &UnitElementalBuff::DamageFactor));
+    const float base = _base.damage * UnitEffects::FactorsOn(*this).damage;
+    damage->SetDamage(base * ElementalFactor(*this, &UnitElementalBuff::DamageFactor));
 }
 
 // Speed
@@ -117,7 +120,7 @@ void Unit::ResetSpeed() {
     _agent->speed = _base.speed;
     _agent->angularSpeed = _base.angularSpeed;
     _agent->acceleration = _base.acceleration;
-    MultiplySpeed(ElementalFactor(*this, &UnitElementalBuff::SpeedFactor));
+    MultiplySpeed(UnitEffects::FactorsOn(*this).speed * ElementalFactor(*this, &UnitElementalBuff::SpeedFactor));
 }
 
 float Unit::CurrentAttackSpeed() const {
@@ -130,6 +133,7 @@ void Unit::SetAttackSpeed(float speed) {
 
 void Unit::ResetAttackSpeed() {
     if (_unitAnimator) _unitAnimator->ResetAttackSpeed();
+    MultiplyAttackSpeed(UnitEffects::FactorsOn(*this).attackSpeed);
 }
 
 // Levels and upgrades
@@ -140,11 +144,13 @@ void Unit::UseLevelMultiply(float unitLevel) {
 }
 
 void Unit::UpdateBaseStats() {
-    _base = {.damage = Damage(), .health = CurrentHP()};
+    // The base leaves the running effects out, and every reset puts them back: they are divided out when they end.
+    const StatFactors effects = UnitEffects::FactorsOn(*this);
+    _base = {.damage = Damage() / effects.damage, .health = CurrentHP() / effects.health};
     if (!_agent) return;
-    _base.speed = _agent->speed;
-    _base.angularSpeed = _agent->angularSpeed;
-    _base.acceleration = _agent->acceleration;
+    _base.speed = _agent->speed / effects.speed;
+    _base.angularSpeed = _agent->angularSpeed / effects.speed;
+    _base.acceleration = _agent->acceleration / effects.speed;
 }
 
 void Unit::ApplyUpgrades() {

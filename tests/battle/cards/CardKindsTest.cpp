@@ -1,9 +1,11 @@
 #include <fmt/ranges.h>
 
+#include "battle/cards/CardHelpers.h"
 #include "battle/cards/CardPlayTest.h"
 #include "battle/units/hazards/Trap.h"
 #include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
+#include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/labels/FlyingLabel.h"
 
 namespace Brackwater {
@@ -258,6 +260,15 @@ TEST_F(CardKindsTest, EachDropHasItsOutcome) {
         EXPECT_EQ(Hand().InvisibleContainer().ChildCount(), 0);
         ExpectSoundSquads();
         ClearField();
+    }
+}
+
+TEST_F(CardKindsTest, ATipIsOnTheScreenAlsoWhenItsPointLiesOnAnEarlierStage) {
+    CardHelpers::TipOffset() = {0, 0, -22};
+    DropCard("Classic/Swords", EmptyPlace);
+    ASSERT_EQ(ShownTip(), NeedsUnit);
+    for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
+        EXPECT_LT(std::abs(label->GetObject().LocalPosition().y), UISize().y / 4);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "battle/units/BattleTest.h"
+#include "battle/units/appearance/UnitLevel.h"
 #include "battle/units/squads/UnitCell.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -158,6 +159,12 @@ TEST_F(UnitTest, TheBadgeShowsHealthAndDamage) {
     EXPECT_EQ(driver.Query("UnitLevel._maxLevel"), "40");
     first->MultiplyHealth(3);
     EXPECT_EQ(driver.Query("UnitLevel._maxLevel"), "70");
+
+    // The fill is divided by the maximum.
+    first->MultiplyDamage(0);
+    first->UnitHealth().SetCurrentHealth(0);
+    first->GetComponent<UnitLevel>()->Recreate();
+    EXPECT_EQ(driver.Query("UnitLevel._maxLevel"), "1");
 }
 
 TEST_F(UnitTest, HealthClampsIgnoresAndStaysDead) {

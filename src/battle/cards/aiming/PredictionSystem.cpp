@@ -45,6 +45,14 @@ void PredictionSystem::SetEnabled(bool isEnabled) {
     if (!isEnabled) ShowPath(false);
 }
 
+bool PredictionSystem::IsRelease() {
+    return Input::PointerWentUp();
+}
+
+bool PredictionSystem::IsHold() {
+    return Input::PointerIsHeld();
+}
+
 float PredictionSystem::TouchOffsetInPixels() {
     return Tuning().touchOffset * float(Screen::Height());
 }
@@ -52,10 +60,10 @@ float PredictionSystem::TouchOffsetInPixels() {
 void PredictionSystem::Execute() {
     if (!_isEnabled || !IsInitialized() || !Camera::Main()) return;
 
-    if (Input::PointerWentUp() && _isPathShowing) {
+    if (IsRelease() && _isPathShowing) {
         ShowPath(false);
         OnRelease(_currentHitPoint);
-    } else if (Input::PointerIsHeld()) {
+    } else if (IsHold()) {
         Aim();
     }
 }

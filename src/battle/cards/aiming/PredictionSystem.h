@@ -35,6 +35,10 @@ public:
     void SetEnabled(bool isEnabled);
     bool IsInitialized() const { return _line && _firePoint && _crosshair; }
 
+    /// The pointer went up in this frame, or is held.
+    static bool IsRelease();
+    static bool IsHold();
+
     /// How many pixels above the pointer the aim is taken, so that a finger does not hide it.
     static float TouchOffsetInPixels();
 

@@ -29,7 +29,7 @@ void UFOCard::Play(const Drop& drop) {
 }
 
 void CharmCard::Play(const Drop& drop) {
-    for (Unit* unit : drop.enemyUnits) CharmUnit(*unit, Owner::Player, CharmHosts::Marching);
+    CharmUnits(drop.enemyUnits, Owner::Player, CharmHosts::Marching);
 }
 
 }  // namespace Brackwater

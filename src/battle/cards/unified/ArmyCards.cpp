@@ -55,6 +55,8 @@ Unit* ReplaceUnitCard::CreateHeir(Unit& old, bool joinsSquad) {
         if (_usePreviousArmor) heir->CopyArmor(old);
         Upgrade(*heir);
         AddToReplacedUnitsList(old, *heir);
+    } else {
+        heir->CopyEquipState(old);
     }
     if (auto* badge = heir->GetComponent<UnitLevel>()) badge->Recreate();
     return heir;

@@ -15,6 +15,13 @@ MultiplierUnitEffect::MultiplierUnitEffect(UnitEffectKind kind, float duration, 
     }
 }
 
+void MultiplierUnitEffect::Accumulate(StatFactors& product) const {
+    product.speed *= _factors.speed.value_or(1);
+    product.attackSpeed *= _factors.attackSpeed.value_or(1);
+    product.damage *= _factors.damage.value_or(1);
+    product.health *= _factors.health.value_or(1);
+}
+
 void MultiplierUnitEffect::Apply(Unit& unit) {
     // A unit's size has limits, so what is divided later is what really took effect.
     if (_factors.scale) _factors.scale = unit.MultiplyScale(*_factors.scale);
@@ -41,6 +48,12 @@ void BurnUnitEffect::UseOnUnit(Unit& unit) {
 void AttractionUnitEffect::Apply(Unit& unit) {
     if (!_attractTo || unit.IsDead() || !unit.IsAggressive()) return;
     if (unit.GetUnitAttack()->CurrentTarget() != _attractTo) unit.SetAttackTarget(*_attractTo);
+}
+
+std::shared_ptr<UnitEffect> InvincibilityUnitEffect::CopyFor(Unit& copy) const {
+    auto effect = std::make_shared<InvincibilityUnitEffect>(*this);
+    effect->Apply(copy);
+    return effect;
 }
 
 void InvincibilityUnitEffect::Apply(Unit& unit) {

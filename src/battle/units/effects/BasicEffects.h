@@ -21,6 +21,9 @@ public:
 
     MultiplierUnitEffect(UnitEffectKind kind, float duration, const Object* visualPrefab, Factors factors);
 
+    void Accumulate(StatFactors& product) const override;
+    std::shared_ptr<UnitEffect> CopyFor(Unit&) const override { return std::make_shared<MultiplierUnitEffect>(*this); }
+
 private:
     void Apply(Unit& unit) override;
     void Undo(Unit& unit) override;
@@ -35,6 +38,7 @@ public:
         : UnitEffect(UnitEffectKind::Burn, duration, visualPrefab), _damage(damage), _damageDelay(damageDelay) {}
 
     void UseOnUnit(Unit& unit) override;
+    std::shared_ptr<UnitEffect> CopyFor(Unit&) const override { return std::make_shared<BurnUnitEffect>(*this); }
 
 private:
     float _damage;
@@ -58,6 +62,8 @@ class InvincibilityUnitEffect : public UnitEffect {
 public:
     InvincibilityUnitEffect(float duration, const Object* visualPrefab)
         : UnitEffect(UnitEffectKind::Invincibility, duration, visualPrefab) {}
+
+    std::shared_ptr<UnitEffect> CopyFor(Unit& copy) const override;
 
 private:
     void Apply(Unit& unit) override;

@@ -22,14 +22,9 @@ UnitsSquad* DrawSquad(const Unit& unit, Owner side, CharmHosts hosts) {
     return squads.empty() ? nullptr : squads[Random::Range(0, int(squads.size()))];
 }
 
-}  // namespace
-
-void CharmUnit(Unit& unit, Owner newOwner, CharmHosts hosts) {
-    if (unit.IsDead()) return;
-
-    UnitsSystem& units = The<UnitsSystem>();
+void Convert(Unit& unit, Owner newOwner, CharmHosts hosts) {
     const bool changesSide = unit.GetOwner() != newOwner;
-    units.ChangeUnitOwner(unit, newOwner);
+    The<UnitsSystem>().ChangeUnitOwner(unit, newOwner);
     unit.SetUnitKind(UnitKind::Charmed);
 
     UnitsSquad* destination = DrawSquad(unit, newOwner, hosts);
@@ -38,7 +33,18 @@ void CharmUnit(Unit& unit, Owner newOwner, CharmHosts hosts) {
 
     if (auto* reward = unit.GetComponent<EnemyReward>()) reward->DestroyComponent();
     if (auto* badge = unit.GetComponent<UnitLevel>()) badge->Recreate();
-    units.ResetAllTargets();
+}
+
+}  // namespace
+
+void CharmUnits(const std::vector<Unit*>& units, Owner newOwner, CharmHosts hosts) {
+    bool hasCharmed = false;
+    for (Unit* unit : units) {
+        if (unit->IsDead()) continue;
+        Convert(*unit, newOwner, hosts);
+        hasCharmed = true;
+    }
+    if (hasCharmed) The<UnitsSystem>().ResetAllTargets();
 }
 
 }  // namespace Brackwater

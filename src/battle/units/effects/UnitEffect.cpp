@@ -27,6 +27,7 @@ UnitEffect::UnitEffect(UnitEffectKind kind, float duration, const Object* visual
 void UnitEffect::InitializeOnUnit(Unit& unit, bool instantiateVisualEffect) {
     if (instantiateVisualEffect && _visualPrefab) {
         Object& visual = Instantiate(*_visualPrefab, &unit.GetObject());
+        visual.SetName(fmt::format("{}Effect", EnumName(_kind)));  // by which a copy of the unit finds its own
         unit.EquipVisualEffect(visual);
         _visualEffectInstance = &visual;
         if (PopsIn(_kind)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/units/effects/UnitEffectKind.h"
 #include "engine/core/Object.h"
 #include "framework/Namespaces.h"
@@ -7,6 +9,14 @@
 namespace Brackwater {
 
 class Unit;
+
+/// What a unit's running effects multiply its statistics by, and will divide them by when they end.
+struct StatFactors {
+    float speed = 1;
+    float attackSpeed = 1;
+    float damage = 1;
+    float health = 1;
+};
 
 /// Something that a weapon, a card or a zone does to a unit for a while, with a visual that rides on the unit. One
 /// without a duration acts once and is not kept.
@@ -27,6 +37,13 @@ public:
     /// Every frame while it lasts.
     virtual void UseOnUnit(Unit& /*unit*/) {}
     void StopUseOnUnit(Unit& unit, bool destroyVisualEffect);
+
+    /// Multiplies `product` by this effect's factors.
+    virtual void Accumulate(StatFactors& /*product*/) const {}
+
+    /// The same effect, with the same end, for a copy of its unit, whose statistics already hold the factors. Null for
+    /// a kind that never lasts.
+    virtual std::shared_ptr<UnitEffect> CopyFor(Unit& /*copy*/) const { return nullptr; }
 
 protected:
     virtual void Apply(Unit& /*unit*/) {}

@@ -23,6 +23,13 @@ std::vector<UnitEffectKind> UnitEffects::ActiveKinds() const {
     return kinds;
 }
 
+StatFactors UnitEffects::FactorsOn(const Unit& unit) {
+    StatFactors product;
+    if (!unit.Effects()) return product;
+    for (const auto& effect : unit.Effects()->_effects) effect->Accumulate(product);
+    return product;
+}
+
 void UnitEffects::ApplyEffect(std::shared_ptr<UnitEffect> effect) {
     if (!effect || _immunityToEffects || !_unit) return;
 
@@ -39,6 +46,21 @@ void UnitEffects::ApplyEffect(std::shared_ptr<UnitEffect> effect) {
     if (effect->Duration() <= 0) return;
     _effects.push_back(std::move(effect));
     SetEnabled(true);
+}
+
+void UnitEffects::CopyFrom(const UnitEffects& original) {
+    _effects.clear();
+    for (const auto& running : original._effects) {
+        std::shared_ptr<UnitEffect> effect = running->CopyFor(*_unit);
+        if (!effect) continue;
+
+        const Object* originalVisual = running->VisualEffectInstance();
+        Object* visual = originalVisual ? _unit->GetObject().Find(originalVisual->Name()) : nullptr;
+        if (visual) _unit->EquipVisualEffect(*visual);
+        effect->SetVisualEffectInstance(visual);
+        _effects.push_back(std::move(effect));
+    }
+    SetEnabled(!_effects.empty());
 }
 
 void UnitEffects::Update() {

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "battle/units/IUnitComponent.h"
-#include "battle/units/effects/UnitEffectKind.h"
+#include "battle/units/effects/UnitEffect.h"
 #include "engine/core/Component.h"
 #include "framework/Namespaces.h"
 
 namespace Brackwater {
-
-class UnitEffect;
 
 /// Runs the effects that are on a unit, at most one of each kind. It is enabled only while there are any.
 class UnitEffects : public Component, public IUnitComponent {
@@ -19,8 +17,14 @@ public:
     bool HasEffect(UnitEffectKind effectKind) const;
     std::vector<UnitEffectKind> ActiveKinds() const;
 
+    /// All 1 for a unit that can carry no effects.
+    static StatFactors FactorsOn(const Unit& unit);
+
     /// An effect of a kind that is running takes that one's place and its visual, so factors never stack.
     void ApplyEffect(std::shared_ptr<UnitEffect> effect);
+
+    /// For a copy of a unit, which has the factors and the visuals of its effects: they end when the original's do.
+    void CopyFrom(const UnitEffects& original);
 
     void InitializeOn(Unit& unit) override;
     void Update() override;

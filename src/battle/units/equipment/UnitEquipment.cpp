@@ -238,15 +238,16 @@ void Unit::CopyEquipState(const Unit& other) {
     _isShrinked = other._isShrinked;
     _base = other._base;
     SetAttackSpeed(other.CurrentAttackSpeed());
+    if (_effects && other._effects) _effects->CopyFrom(*other._effects);
 
     auto* launcher = GetComponent<UnitBowProjectile>();
     const auto* otherLauncher = other.GetComponent<UnitBowProjectile>();
     if (launcher && otherLauncher) launcher->UpdateSettings(otherLauncher->Settings());
 
     if (auto* cannons = GetComponentInChildren<UnitAttachedCannonRoot>()) {
-        damage->SetDamage(_base.damage);
-        health->SetCurrentHealth(_base.health);
-        health->SetMaxHealth(_base.health);
+        const StatFactors effects = UnitEffects::FactorsOn(*this);
+        damage->SetDamage(_base.damage * effects.damage);
+        SetFullHealth(_base.health * effects.health);
         cannons->AttachToUnit(*this);
     }
     ReapplyCopiedBuffs();

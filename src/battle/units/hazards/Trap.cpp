@@ -85,7 +85,7 @@ Routine Trap::Expire() {
     co_await Seconds(_lifeTime);
     _trigger->SetEnabled(false);
     for (const auto& [id, unit] : std::exchange(_unitsWithModifiedSpeed, {})) {
-        if (unit && !unit->IsDead()) unit->ResetSpeed();
+        if (unit) unit->ResetSpeed();  // of the dead too, who may be revived
     }
 }
 

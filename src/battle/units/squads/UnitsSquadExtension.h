@@ -4,6 +4,14 @@
 
 namespace Brackwater::UnitsSquadExtension {
 
+inline const std::vector<Ref<Unit>>& GetUnits(const UnitsSquad& squad) {
+    return squad.Units();
+}
+
+inline void AddUnitsToSquad(UnitsSquad& squad, const std::vector<Ref<Unit>>& units) {
+    squad.AddUnitsToSquad(units);
+}
+
 /// Every member of the other squads joins the target, in order.
 void MergeSquads(UnitsSquad& target, UnitsSquad& other);
 void MergeSquads(UnitsSquad& target, const std::vector<Ref<UnitsSquad>>& squads);

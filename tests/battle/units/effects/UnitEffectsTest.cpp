@@ -61,6 +61,44 @@ TEST_F(UnitEffectsTest, MultipliersApplyOnceHoweverOftenGivenAndAreUndone) {
     }
 }
 
+TEST_F(UnitEffectsTest, ResetsKeepARunningEffectSoThatItsEndLeavesTheBase) {
+    Unit& unit = *Spawn("Player/Soldier");
+    const std::vector<float> before = Stats(unit);
+    Apply(unit, Thunder, 1, 2);
+    const std::vector<float> boosted = Stats(unit);
+
+    unit.UpdateBaseStats();
+    unit.ResetHealth();
+    unit.ResetDamage();
+    unit.ResetSpeed();
+    unit.ResetAttackSpeed();
+    EXPECT_EQ(Stats(unit), boosted);
+    driver.Wait(1.1);
+    EXPECT_EQ(Stats(unit), before);
+}
+
+TEST_F(UnitEffectsTest, TheEffectsOfACopyEndWithThoseOfItsOriginal) {
+    for (const char* name : {"Player/Soldier", "Player/CannonCarrier"}) {
+        SCOPED_TRACE(name);
+        Unit& original = *Spawn(name);
+        driver.Step(2);
+        const std::vector<float> before = Stats(original);
+        const int children = original.GetObject().ChildCount();
+        for (const UnitEffectKind kind : {Giant, Thunder, Invincibility}) Apply(original, kind, 1, 2);
+        driver.Wait(0.6);
+
+        Unit& copy = *Factory().CreateUnit(original);
+        copy.CopyEquipState(original);
+        EXPECT_THAT(Stats(copy), testing::Pointwise(testing::FloatNear(1e-3f), Stats(original)));
+        EXPECT_TRUE(copy.UnitHealth().IsInvincible());
+
+        driver.Wait(0.5);
+        EXPECT_THAT(Stats(copy), testing::Pointwise(testing::FloatNear(1e-3f), before));
+        EXPECT_FALSE(copy.UnitHealth().IsInvincible());
+        EXPECT_EQ(copy.GetObject().ChildCount(), children);
+    }
+}
+
 TEST_F(UnitEffectsTest, ABurnTicksSixTimesAndASecondOneStartsItsTimeAgain) {
     Unit& once = *SpawnDummy(Owner::Enemy, {});
     Unit& twice = *SpawnDummy(Owner::Enemy, {5, 0, 0});

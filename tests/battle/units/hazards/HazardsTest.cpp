@@ -1,5 +1,6 @@
 #include "battle/units/BattleTest.h"
 #include "battle/units/effects/UnitEffects.h"
+#include "battle/units/effects/UnitEffectsFactory.h"
 #include "battle/units/hazards/Effector.h"
 #include "battle/units/hazards/Trap.h"
 #include "engine/navigation/NavAgent.h"
@@ -45,6 +46,24 @@ TEST_F(HazardsTest, ACreeperSlowsOnceAndDrainsUntilItWithers) {
     EXPECT_NEAR(Wounds(foe), 0.5f + 7 * 80, 0.01f);
     EXPECT_EQ(Speed(foe), speed);
     EXPECT_EQ(Wounds(ally), 0);
+}
+
+TEST_F(HazardsTest, AWitheredCreeperGivesTheFrozenAndTheFallenTheirOwnSpeedBack) {
+    Unit& frozen = *SpawnDummy(Owner::Player, {1, 0, 0});
+    Unit& fallen = *SpawnDummy(Owner::Player, {-1, 0, 0});
+    const float speed = Speed(frozen);
+    UnitEffectsFactory::CreateOrUpdateEffect(UnitEffectKind::Freeze, 4, 1, *frozen.Effects(), nullptr);
+    const float frozenSpeed = Speed(frozen);
+    Place("Enemy/Creeper").Activate();
+    driver.Wait(1);
+    ASSERT_LT(Speed(fallen), speed);
+    fallen.TakeDamage(DummyHealth);
+
+    driver.Wait(9.5);
+    EXPECT_FLOAT_EQ(Speed(frozen), frozenSpeed);
+    EXPECT_FLOAT_EQ(Speed(fallen), speed);
+    driver.Wait(2);
+    EXPECT_FLOAT_EQ(Speed(frozen), speed);
 }
 
 TEST_F(HazardsTest, ABarrelHitAgainAndAgainBlowsUpOnce) {
