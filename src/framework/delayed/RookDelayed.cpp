@@ -9,11 +9,15 @@ bool DelayedCall::IsPending() const {
 }
 
 void DelayedCall::Kill() const {
-    if (_call) ServiceScenario<RookDelayedCallScenario>().Kill(*_call);
+    if (_call) RookDelayed::Scenario().Kill(*_call);
+}
+
+RookDelayedCallScenario& RookDelayed::Scenario() {
+    return ServiceScenario<RookDelayedCallScenario>();
 }
 
 DelayedCall RookDelayed::Schedule(float delay, Action action) {
-    return DelayedCall(&ServiceScenario<RookDelayedCallScenario>().Schedule(delay, std::move(action)));
+    return DelayedCall(&Scenario().Schedule(delay, std::move(action)));
 }
 
 }  // namespace Rookery::inline Core

@@ -21,21 +21,30 @@ void RookDelayedCallScenario::Clear() {
     DropFinished();
 }
 
+void RookDelayedCallScenario::Lock() {
+    if (_lockCount++ == 0) _countWhenLocked = _delayedCalls.size();
+}
+
+void RookDelayedCallScenario::Unlock() {
+    _lockCount = std::max(_lockCount - 1, 0);
+    DropFinished();
+}
+
 void RookDelayedCallScenario::Execute() {
     RookScenario::Execute();
     const float elapsed = Time::Delta();
-    _isStepping = true;
-    for (size_t i = _delayedCalls.size(); i-- > 0;) {
+    Lock();
+    for (size_t i = _countWhenLocked; i-- > 0;) {
         PendingCall& call = *_delayedCalls[i];
         call.delay -= elapsed;
         if (call.delay <= 0) call.process.CallOnce();
     }
-    _isStepping = false;
-    DropFinished();
+    Unlock();
 }
 
 void RookDelayedCallScenario::DropFinished() {
-    if (!_isStepping) std::erase_if(_delayedCalls, [](const auto& call) { return call->isKilled || !call->process; });
+    if (_lockCount > 0) return;
+    std::erase_if(_delayedCalls, [](const auto& call) { return call->isKilled || !call->process; });
 }
 
 }  // namespace Rookery::inline Core

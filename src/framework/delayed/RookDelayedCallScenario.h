@@ -20,6 +20,10 @@ public:
     void Kill(PendingCall& call);
     void Clear();
 
+    /// While locked, as during the step, a new call is not counted down yet and a killed one still is.
+    void Lock();
+    void Unlock();
+
     void Execute() override;
     void RemovedFromEngine() override { Clear(); }
 
@@ -27,7 +31,15 @@ private:
     void DropFinished();
 
     std::vector<std::unique_ptr<PendingCall>> _delayedCalls;
-    bool _isStepping = false;
+    int _lockCount = 0;
+    size_t _countWhenLocked = 0;
 };
+
+namespace RookDelayed {
+
+/// Added to the engine on first use.
+RookDelayedCallScenario& Scenario();
+
+}  // namespace RookDelayed
 
 }  // namespace Rookery::inline Core

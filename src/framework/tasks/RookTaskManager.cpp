@@ -6,10 +6,6 @@
 namespace Rookery::inline Tasks {
 namespace {
 
-void List(RookTaskManager& manager) {
-    ServiceScenario<RookTaskManagerScenario>().AddManager(manager);
-}
-
 void Unlist(const RookTaskManager& manager) {
     if (auto* scenario = RookEngine::Find<RookTaskManagerScenario>()) scenario->RemoveManager(manager);
 }
@@ -20,6 +16,10 @@ std::shared_ptr<RookTaskManager> RookTaskManager::Do(const Referable* owner, boo
     return std::shared_ptr<RookTaskManager>(new RookTaskManager(owner->GetHandle(), isCycled));
 }
 
+RookTaskManagerScenario& RookTaskManager::Scenario() {
+    return ServiceScenario<RookTaskManagerScenario>();
+}
+
 RookTaskManager& RookTaskManager::OnComplete(Action callback) {
     _completeDelegate = std::move(callback);
     return *this;
@@ -28,7 +28,7 @@ RookTaskManager& RookTaskManager::OnComplete(Action callback) {
 RookTaskManager& RookTaskManager::SetUpdateMode(UpdateMode mode) {
     if (std::exchange(_updateMode, mode) == mode || !_isStarted) return *this;
     if (mode == UpdateMode::Auto) {
-        List(*this);
+        Scenario().AddManager(*this);
     } else {
         Unlist(*this);
     }
@@ -37,7 +37,7 @@ RookTaskManager& RookTaskManager::SetUpdateMode(UpdateMode mode) {
 
 void RookTaskManager::Start() {
     if (_isStarted) return;
-    if (_updateMode == UpdateMode::Auto) List(*this);
+    if (_updateMode == UpdateMode::Auto) Scenario().AddManager(*this);
     NextTask(false);
     _isPaused = false;
     _isStarted = true;

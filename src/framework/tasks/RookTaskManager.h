@@ -9,6 +9,8 @@
 
 namespace Rookery::inline Tasks {
 
+class RookTaskManagerScenario;
+
 enum class UpdateMode { Auto, Manual };
 
 /// A queue of small steps that run one after another, each for at least one frame. Queuing a step starts it.
@@ -21,6 +23,8 @@ enum class UpdateMode { Auto, Manual };
 class RookTaskManager : public std::enable_shared_from_this<RookTaskManager> {
 public:
     static std::shared_ptr<RookTaskManager> Do(const Referable* owner, bool isCycled = false);
+    /// Added to the engine on first use.
+    static RookTaskManagerScenario& Scenario();
 
     Event<RookTaskManager&> EventFinished;
 

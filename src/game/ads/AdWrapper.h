@@ -32,6 +32,8 @@ public:
 
     static bool IsReady();
     static const AdSettings& Settings();
+    /// Loads the settings ahead of their first use.
+    static void Setup() { Settings(); }
 
     /// This launch's copy of the settings, which may be changed.
     static AdSettings& Pacing();

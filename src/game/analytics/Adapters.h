@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/Describe.h"
+
 namespace Brackwater {
 
 /// The outside analytics services that an adapter can speak to.
 enum class AdapterId { Undefined, Product, Attribution, Advertising, Crashes, Audience };
+DESCRIBE_ENUM(AdapterId, Undefined, Product, Attribution, Advertising, Crashes, Audience)
 
 /// Names with their values.
 using TrackProperties = std::vector<std::pair<std::string, std::string>>;

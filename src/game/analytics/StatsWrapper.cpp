@@ -37,6 +37,18 @@ bool Deliver(const std::string& id, const TrackProperties& properties) {
     return true;
 }
 
+void LogSent(const std::string& id, const TrackProperties& properties) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : properties) pairs.push_back(fmt::format("{}={}", name, value));
+    if (!pairs.empty()) return A::Verbose(fmt::format("Sent <b>{}</b> ({})", id, fmt::join(pairs, ",")), Tag);
+
+    A::Verbose(fmt::format("Sent <b>{}</b>.", id), Tag);
+    ForEachAdapter<IAdapter>([&](IAdapter& adapter) {
+        if (!dynamic_cast<ITracker*>(&adapter)) return;
+        A::Verbose(fmt::format("Sent {0} <b>{1}</b>.", EnumName(adapter.Id()), id), Tag);
+    });
+}
+
 }  // namespace
 
 void StatsWrapper::OnBecameInstance() {
@@ -74,11 +86,7 @@ const StatsSettings& StatsWrapper::Settings() {
 }
 
 void StatsWrapper::Track(Id id, const TrackProperties& properties) {
-    if (!Deliver(id.text, properties)) return;
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : properties) pairs.push_back(name + "=" + value);
-    const std::string tail = pairs.empty() ? "." : fmt::format(" ({})", fmt::join(pairs, ","));
-    A::Verbose(fmt::format("Sent <b>{}</b>{}", id.text, tail), Tag);
+    if (Deliver(id.text, properties)) LogSent(id.text, properties);
 }
 
 void StatsWrapper::TrackAll(Id id, const TrackProperties& properties) {

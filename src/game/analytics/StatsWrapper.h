@@ -49,6 +49,8 @@ public:
 
     static bool IsReady();
     static const StatsSettings& Settings();
+    /// Loads the settings ahead of their first use.
+    static void Setup() { Settings(); }
 
     static void Track(Id id, const TrackProperties& properties = {});
     static void Track(Id id, std::string name, const auto& value) {

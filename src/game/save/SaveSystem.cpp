@@ -2,7 +2,7 @@
 
 #include "engine/assets/JsonFields.h"
 #include "framework/log/A.h"
-#include "framework/prefs/RookPlayerPrefs.h"
+#include "game/save/SaveBoxLoader.h"
 
 namespace Brackwater {
 namespace {
@@ -33,13 +33,13 @@ SaveBox& SaveSystem::SaveBox() {
 }
 
 void SaveSystem::Load() {
-    RookPlayerPrefs::Deserialize(_saveBox.emplace());
+    _saveBox = SaveBoxLoader::Load();
 }
 
 void SaveSystem::Save() {
     if (!_saveBox) return A::Error("You are trying to save null data.", Tag);
     _saveBox->gameProgressJson = ToJson(Value::Of(_gameProgress)).Dump();
-    RookPlayerPrefs::Serialize(*_saveBox);
+    SaveBoxLoader::Write(*_saveBox);
 }
 
 void SaveSystem::AddedToEngine() {

@@ -16,6 +16,7 @@
 #include "game/scenarios/Settings.h"
 #include "game/settings/GameSettings.h"
 #include "game/startup/Screens.h"
+#include "game/utils/Counters.h"
 #include "game/utils/TransformExtension.h"
 #include "levels/loading/LevelManager.h"
 #include "meta/collection/boosters/BoostersController.h"
@@ -118,7 +119,8 @@ void Game::LoadSavedLevel() {
 }
 
 void Game::CountSession() {
-    _gameSession = std::min(StoredSettings::GetInt(SessionKey), std::numeric_limits<int>::max() - 1) + 1;
+    _gameSession = StoredSettings::GetInt(SessionKey);
+    AddTo(_gameSession, 1);
     StoredSettings::SetInt(SessionKey, _gameSession);
     if (_gameSession == 1) FirstStart();
 }

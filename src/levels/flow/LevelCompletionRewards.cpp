@@ -8,6 +8,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "game/utils/Counters.h"
 #include "levels/flow/DioramaReward.h"
 #include "levels/flow/LevelCompletion.h"
 #include "levels/screens/debriefing/DebriefingController.h"
@@ -43,7 +44,7 @@ void Grant(const Card& card) {
 void LevelCompletion::CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors) {
     const BattleOutcome outcome{_playerUnitsOnStart, int(survivors.size()), _bossKilled};
     const auto reward = DioramaReward::For(outcome, *_gameSettings->gameplaySettings, Remote().DioramaAB);
-    Saved().dioramaCoins += reward.coins;
+    AddTo(Saved().dioramaCoins, reward.coins);
     The<SaveSystem>().Save();
 
     _coinsPerIcon = reward.coinsPerIcon;

@@ -2,6 +2,7 @@
 
 #include "game/save/SaveSystem.h"
 #include "game/startup/Game.h"
+#include "game/utils/Counters.h"
 #include "levels/LevelContainer.h"
 #include "levels/loading/LevelManager.h"
 #include "ui/shell/transition/TransitionController.h"
@@ -10,10 +11,6 @@ namespace Brackwater::LevelChange {
 namespace {
 
 constexpr float ReloadCoverDelay = 0.25f;
-
-void Raise(int& index) {
-    if (index < std::numeric_limits<int>::max()) ++index;
-}
 
 void LoadBehindCover(Game& game, float delay, void (*load)(LevelManager&), Action loaded) {
     if (LevelContainer* level = LevelContainer::Instance()) level->Abandon();
@@ -40,8 +37,8 @@ void LoadSavedIndex(LevelManager& levels) {
 
 void CountAsPassed() {
     Saved().coinsEarned = 0;
-    Raise(Saved().levelIndex);
-    Raise(Saved().displayLevelIndex);
+    AddTo(Saved().levelIndex, 1);
+    AddTo(Saved().displayLevelIndex, 1);
     The<SaveSystem>().Save();
 }
 

@@ -6,6 +6,8 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/ArrayEx.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/LevelChange.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/shell/lobby/LobbyController.h"
@@ -18,21 +20,15 @@ constexpr int FewestCards = 3;
 constexpr int MostCards = 5;
 constexpr int MostCopies = 9;
 
-void AddTo(int& balance, int amount) {
-    balance = int(std::min<int64_t>(int64_t{balance} + amount, std::numeric_limits<int>::max()));
-}
-
 std::vector<Ref<Card>> DrawCards() {
     std::vector<CardData> pool = Catalogue().CollectionCards();
     const int wanted = Random::Range(FewestCards, MostCards + 1);
     std::vector<Ref<Card>> drawn;
     while (std::ssize(drawn) < wanted && !pool.empty()) {
-        const auto pick = pool.begin() + Random::Range(0, int(pool.size()));
-        const Card* card = pick->card;
-        if (!pick->rvOnly && card && card->IsConsumable() && card->unlockAtLevel >= Saved().displayLevelIndex) {
-            drawn.push_back(pick->card);
+        const auto [card, rvOnly] = ArrayEx::PopRandom(pool);
+        if (!rvOnly && card && card->IsConsumable() && card->unlockAtLevel >= Saved().displayLevelIndex) {
+            drawn.push_back(card);
         }
-        pool.erase(pick);
     }
     return drawn;
 }
@@ -42,12 +38,10 @@ std::vector<Ref<Card>> DrawCards() {
 void AddCoins(int amount) {
     AddTo(Saved().coins, amount);
     The<InGameController>().SetCashValue(Saved().coins);
-    The<InGameController>().SetCashValue(Saved().coins);
 }
 
 void AddDioramaCoins(int amount) {
     AddTo(Saved().dioramaCoins, amount);
-    The<InGameController>().SetDioramaCoinsValue(Saved().dioramaCoins);
     The<InGameController>().SetDioramaCoinsValue(Saved().dioramaCoins);
 }
 

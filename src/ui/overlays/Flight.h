@@ -16,11 +16,11 @@ inline void EndFlight(const Component& item) {
     if (auto* entity = item.GetComponent<RookEntity>()) RookEngine::RemoveEntity(*entity);
 }
 
-/// The newest first. `visit` may end the flight of its own item, and begin others.
+/// The newest first. `visit` may end flights and begin others.
 template <class T, class F>
 void ForEachInFlight(F visit) {
     const auto& nodes = RookEngine::GetNodes<RookNode<T>>();
-    for (int i = nodes.Count() - 1; i >= 0; --i) visit(nodes[i].template Get<T>());
+    for (int i = nodes.Count() - 1; i >= 0; i = std::min(i, nodes.Count()) - 1) visit(nodes[i].template Get<T>());
 }
 
 }  // namespace Brackwater

@@ -1,6 +1,7 @@
 #include "framework/delayed/RookDelayed.h"
 
 #include "framework/FrameworkTest.h"
+#include "framework/delayed/RookDelayedCallScenario.h"
 
 namespace Rookery {
 namespace {
@@ -29,6 +30,16 @@ TEST_F(RookDelayedTest, WhatACallSchedulesOrKillsTakesEffectAfterTheStep) {
     });
     EXPECT_EQ(Frame(), "due");
     EXPECT_EQ(Frame(), "next");
+}
+
+TEST_F(RookDelayedTest, ChangesWaitForTheLastUnlock) {
+    const DelayedCall killed = RookDelayed::Call(&owner, 0, Note("killed"));
+    RookDelayed::Scenario().Lock();
+    killed.Kill();
+    RookDelayed::Call(&owner, 0, Note("new"));
+    EXPECT_EQ(Frame() + Frame(), "killed");
+    RookDelayed::Scenario().Unlock();
+    EXPECT_EQ(Frame(), "new");
 }
 
 TEST_F(RookDelayedTest, EndsWithAKillOrItsOwnerAndWaitsThroughAPause) {

@@ -1,3 +1,4 @@
+#include "framework/log/A.h"
 #include "game/ServicesTest.h"
 #include "game/analytics/REF.h"
 #include "game/analytics/StatsWrapper.h"
@@ -72,6 +73,7 @@ TEST_F(AnalyticsTest, UpgradesAndRewards) {
 }
 
 TEST_F(AnalyticsTest, EventsWaitInOrderForTheAdapters) {
+    A::Settings().verbosity = Verbosity::Verbose;
     StatsWrapper::Register<SlowAdapter>();
     auto& adapter = static_cast<SlowAdapter&>(*StatsWrapper::GetAdapter(AdapterId::Product));
     Object::Create("stats").AddComponent<StatsWrapper>().EventReady.Add([&] { adapter.events += "ready"; });
@@ -83,6 +85,7 @@ TEST_F(AnalyticsTest, EventsWaitInOrderForTheAdapters) {
     adapter.isReady = true;
     driver.Step();
     EXPECT_EQ(adapter.events, "init GameStarted LevelStart7 ready");
+    EXPECT_TRUE(log.Contains("Sent Product <b>GameStarted</b>."));
     StatsWrapper::TrackAll(TrackId::LevelFailed, {{"level", "7"}});
     EXPECT_EQ(Calls("TrackCustomEvent").size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 
 #include "battle/cards/Card.h"
+#include "engine/assets/Resources.h"
 #include "game/ServicesTest.h"
 #include "game/remote/RemoteConfigsLoader.h"
 
@@ -103,6 +104,13 @@ TEST_F(EntitiesRegistryTest, RemembersWhatWasSeen) {
     EXPECT_FALSE(EntitiesRegistry::IsEntityUsed(knight, {}, "2"));
     EXPECT_FALSE(EntitiesRegistry::SaveUsedEntity(knight, {}, "2"));
     EXPECT_TRUE(EntitiesRegistry::SaveUsedKey("Unit_Player_knight_2"));
+}
+
+TEST_F(EntitiesRegistryTest, OnlyACardOfAnOldKindIsLogged) {
+    EntitiesRegistry::CheckCard(Resources::Load<Card>("Cards/Weapons/Swords"), "test");
+    EXPECT_FALSE(log.Contains("OLD CARD"));
+    EntitiesRegistry::CheckCard(MakeCard("plain"), "test");
+    EXPECT_TRUE(log.Contains("OLD CARD from test: plain"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/text/Localization.h"
 #include "game/ServicesTest.h"
 #include "game/ads/AdWrapper.h"
+#include "support/ScreenTest.h"
 
 namespace Brackwater {
 namespace {
@@ -52,6 +54,16 @@ TEST_F(InventoryTest, AVideoChangesItOnlyWhenItPays) {
         ASSERT_TRUE(driver.Until([] { return !Inventory::IsWatchingAd(); }));
         EXPECT_EQ(Inventory::GetItems(Knight), count);
     }
+}
+
+using InventoryInGameTest = ScreenTest;
+
+TEST_F(InventoryInGameTest, WithoutAVideoItSaysSoAndChangesNothing) {
+    OpenLobby("video unavailable");
+    EXPECT_FALSE(Inventory::AddItemsRV(Knight, 2, "place"));
+    EXPECT_FALSE(Inventory::IsWatchingAd());
+    EXPECT_EQ(Inventory::GetItems(Knight), 0);
+    EXPECT_EQ(driver.Query("PopupNotifyView.description.text"), Localization::Translate("popupNotify_advNotReady"));
 }
 
 }  // namespace

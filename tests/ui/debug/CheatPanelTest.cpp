@@ -42,6 +42,12 @@ TEST_F(CheatPanel, CoinsShowAtOnceAndWaitForTheNextSave) {
     EXPECT_EQ(driver.Query("stored.coins"), stored);
 }
 
+TEST_F(CheatPanel, CoinsStopAtTheLargestBalance) {
+    Saved().coins = std::numeric_limits<int>::max() - 1;
+    driver.Tap("CheatPanelView.btnAddCoins");
+    EXPECT_EQ(Saved().coins, std::numeric_limits<int>::max());
+}
+
 TEST_F(CheatPanel, TheJumpFromTheLastLevelSavesAndLoadsARandomOne) {
     JumpToNextLevel();
     Play(R"(expect CheatPanelView.lblLevel.text == "Current Level 2"

@@ -33,6 +33,16 @@ TEST_F(FlyingCoinsTest, ALaterBatchReplacesTheCountAndTheCallback) {
     EXPECT_EQ(calls, "CC!CCC");
 }
 
+TEST_F(FlyingCoinsTest, AListenerMayRecallTheIconsStillInTheAir) {
+    Coins().EventCoinCollect.Add(&Coins(), [this] {
+        calls += "arrived ";
+        Coins().Recall(CoinType::Coin);
+    });
+    Spawn(CoinType::Coin, 20);
+    driver.Wait(8);
+    EXPECT_EQ(calls, "arrived ");
+}
+
 TEST_F(FlyingCoinsTest, ABatchWithoutIconsCompletesAtTheNextStep) {
     Spawn(CoinType::Coin, 0).OnComplete([this] { Spawn(CoinType::Coin, -1).OnComplete(Note("empty ")); });
     driver.Step(2);

@@ -7,6 +7,7 @@
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/LevelChange.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/collection/boosters/BoostersController.h"
@@ -110,7 +111,7 @@ void DebriefingController::CollectReward() {
     }
     REF::Helper::SendGetCoinsInDebriefing(_currentReward, _totalReward - _currentReward);
 
-    Saved().coins += std::min(_totalReward, std::numeric_limits<int>::max() - std::max(Saved().coins, 0));
+    AddTo(Saved().coins, _totalReward);
     LevelChange::CountAsPassed();
     RookDelayed::Call(this, CollectDelay(), &DebriefingController::FlyCoins);
 }

@@ -4,6 +4,7 @@
 #include "engine/host/StoredSettings.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/progression/DailyReset.h"
 #include "meta/progression/daily/DailyRewardsCanvasScreen.h"
@@ -44,7 +45,7 @@ void DailyRewardsManager::CollectReward() {
 
     SaveBox& saved = Saved();
     if (reward->HasCoins()) {
-        saved.coins += reward->Quantity;
+        AddTo(saved.coins, reward->Quantity);
         The<InGameController>().SetCashValue(saved.coins);  // the flight has counted them up already
     }
     if (reward->HasFreeUses()) {

@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "ui/shell/navbar/NavBarController.h"
@@ -48,7 +49,7 @@ void MissionSlot::Refresh() {
 
 void MissionSlot::CollectReward() {
     GetObject().SetActive(false);
-    Saved().coins += MissionManager::Instance()->CompleteMission(CurrentMission());
+    AddTo(Saved().coins, MissionManager::Instance()->CompleteMission(CurrentMission()));
     The<SaveSystem>().Save();
     The<InGameController>().SetCash(float(Saved().coins));
     The<NavBarController>().UpdateToDoStates();

@@ -4,6 +4,7 @@
 #include "game/ads/AdWrapper.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -98,7 +99,7 @@ void Payment::SpendTicket() {
 }
 
 void Payment::GrantCoinReward(const Object* source) {
-    Saved().coins += Remote().RVCoinsReward.RewardValue;
+    AddTo(Saved().coins, Remote().RVCoinsReward.RewardValue);
     The<SaveSystem>().Save();
     const Vec3 from = source ? UIPositionOf(*source) : Vec3(0);
     const Vec3 to = The<InGameController>().GetCashBarPosition();

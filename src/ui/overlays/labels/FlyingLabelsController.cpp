@@ -30,14 +30,14 @@ void FlyingLabelsController::RemovedFromEngine() {
 }
 
 void FlyingLabelsController::SpawnLabel(std::string text, Vec3 worldPosition, Kind kind) {
-    FlyingLabel* label = TakeLabel(kind.name, worldPosition);
+    FlyingLabel* label = TakeLabel(kind.text, worldPosition);
     if (!label) return;
     label->SetCaption(std::move(text));
     Spawn(*label, worldPosition);
 }
 
 void FlyingLabelsController::SpawnLabel(int value, Vec3 worldPosition, Kind kind, ValueMode mode) {
-    FlyingLabel* label = TakeLabel(kind.name, worldPosition);
+    FlyingLabel* label = TakeLabel(kind.text, worldPosition);
     if (!label) return;
     label->SetValue(label->IsVisible() && mode == ValueMode::Add ? label->Value() + value : value);
     Spawn(*label, worldPosition);

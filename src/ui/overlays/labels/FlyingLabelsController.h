@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/utils/RookEnum.h"
 #include "ui/kit/pattern/ScreenController.h"
 #include "ui/overlays/labels/FlyingLabel.h"
 
@@ -36,15 +37,7 @@ public:
     enum class ValueMode { Add, Replace };
 
     /// The name of a kind: a text, or a value of any described enumeration.
-    struct Kind {
-        Kind(const char* text) : name(text) {}
-        Kind(const std::string& text) : name(text) {}
-        template <class E>
-            requires std::is_enum_v<E>
-        Kind(E value) : name(EnumName(value)) {}
-
-        std::string_view name;
-    };
+    using Kind = const RookEnum::Name&;
 
     void SpawnLabel(std::string text, Vec3 worldPosition, Kind kind = LabelKind::Default);
     void SpawnLabel(int value, Vec3 worldPosition, Kind kind = LabelKind::Default, ValueMode mode = ValueMode::Add);

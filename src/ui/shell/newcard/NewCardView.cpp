@@ -1,6 +1,7 @@
 #include "ui/shell/newcard/NewCardView.h"
 
 #include "engine/core/Instantiate.h"
+#include "game/utils/TransformExtension.h"
 
 namespace Brackwater {
 
@@ -29,7 +30,7 @@ Object& NewCardView::AddCard(const Object& card) {
 
 void NewCardView::ClearCards() {
     _areCardsLeaving = false;
-    for (Object* card : cardContainer->GetObject().Children()) card->Destroy();
+    TransformExtension::Clear(cardContainer->GetObject());
 }
 
 void NewCardView::OnPopupFaded() {
