@@ -27,7 +27,7 @@ void LineRenderer::DrawDots(Sketch& sketch) const {
         for (; next < length; next += dotSpacing) {
             const float along = (float(i - 1) + next / length) / float(points.size() - 1);
             const float radius = Lerp(startWidth, endWidth, along) / 2;
-            sketch.Sprite("dot", Lerp(points[i - 1], points[i], next / length), sketch.Right() * radius,
+            sketch.Sprite(dotSprite, Lerp(points[i - 1], points[i], next / length), sketch.Right() * radius,
                           sketch.Up() * radius, Lerp(startColor, endColor, along));
         }
         next -= length;

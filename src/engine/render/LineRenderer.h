@@ -19,11 +19,12 @@ public:
     bool liesFlat = false;             // faces up, not towards the camera
     float dotSpacing = 0;              // above 0: dots, this far apart
     float dotSpeed = 3;                // world units per second, towards the end
+    std::string dotSprite = "dot";     // of Sprites/Particles/
 
     void Draw(Sketch& sketch) const;
 
     DESCRIBE(LineRenderer, Component,
-             FIELDS(points, startWidth, endWidth, startColor, endColor, fillColor, liesFlat, dotSpacing, dotSpeed))
+             FIELDS(points, startWidth, endWidth, startColor, endColor, fillColor, liesFlat, dotSpacing, dotSpeed, dotSprite))
 
 private:
     void DrawFill(Sketch& sketch) const;

@@ -19,9 +19,9 @@ public:
     Color tint;  // multiplies the material's
     bool castsShadow = true;
 
-    // Unlit colours laid over any material, the flash on top. Alpha is the strength: 0 is off.
-    Color highlight = Color::Clear();
-    Color flash = Color::Clear();
+    // Colours that go with any material. Alpha is the strength: 0 is off.
+    Color highlight = Color::Clear();  // coats the model, and draws a white line round it
+    Color flash = Color::Clear();      // unlit, on top
 
     DESCRIBE(ModelRenderer, Component, FIELDS(model, material, tint, castsShadow), PROPERTIES(highlight, flash))
 };

@@ -25,7 +25,7 @@ public:
 private:
     void SetHighlighted(bool isHighlighted);
 
-    Color highlightColor = Color::White().WithAlpha(0.5f);  // the alpha is the strength
+    Color highlightColor = {1.3f, 1, 0.1f, 0.92f};  // gold, bright enough for dark bodies
     bool _isHighlighted = false;
 };
 

@@ -21,6 +21,7 @@ struct MeshLook {
     float gloss = 1;
     float mottle = 0;
     bool dissolves = false;
+    bool isOutlined = false;
     bool litAtCorners = false;
 };
 

@@ -20,19 +20,13 @@ namespace Engine {
 namespace {
 
 constexpr float PosedReach = 1.4f;  // how far beyond its rest pose an animated model may swing
+constexpr float HighlightGlow = 0.4f;
 constexpr float OverlayDepth = 100;
 
 template <class T>
 const T* Enabled(const Object& object) {
     const T* component = object.GetComponent<T>();
     return component && component->IsEnabled() ? component : nullptr;
-}
-
-/// One colour with the effect of mixing in `under` and then `over`, each by its alpha.
-Vec4 Layered(Color under, Color over) {
-    const float alpha = Lerp(under.a, 1.f, over.a);
-    if (alpha <= 0) return {};
-    return ToVec4((Lerp(under * under.a, over, over.a) * (1 / alpha)).WithAlpha(alpha));
 }
 
 MeshLook LookOf(const Material& material) {
@@ -102,7 +96,12 @@ void SceneCollector::AddModel(const ModelRenderer& renderer, Context& context) {
     MeshInstance& instance = AddMesh(model.GetMesh(), toWorld);
     instance.look = LookOf(dresser.material ? *dresser.material : PlainMaterial());
     instance.look.tint *= ToVec4(renderer.tint);
-    instance.look.flash = Layered(dresser.highlight, dresser.flash);
+    instance.look.flash = ToVec4(dresser.flash);
+    if (dresser.highlight.a > 0) {
+        instance.look.coat = ToVec4(dresser.highlight);
+        instance.look.glow = std::max(instance.look.glow, HighlightGlow);
+        instance.look.isOutlined = true;
+    }
     instance.castsShadow = renderer.castsShadow && instance.look.tint.a >= 1;
 
     const bool hasOwnAnimator = context.animator && &context.animator->GetObject() == &renderer.GetObject();

@@ -26,6 +26,9 @@ public:
     /// The nearest point that lies between two rows of pixels, where letters are sharpest.
     Vec2 OnPixelRow(Vec2 point) const;
 
+    /// The opacity of the present widget, with that of all above it.
+    float Alpha() const { return _place.alpha; }
+
     void SetColor(Color color, bool additive = false);
     void Draw(const Rect& rect, const AtlasRegion& region);
     void Draw(const Corners& corners, const Corners& uvs, int page);

@@ -16,6 +16,7 @@ struct MeshBatch {
         bool isLitPerPixel = false;
         bool dissolves = false;
         bool isMirrored = false;
+        bool isOutline = false;
         auto operator<=>(const Style&) const = default;
     };
 

@@ -52,7 +52,7 @@ std::string Define(std::string_view name, bool isOn) {
 
 std::string DefinesOf(MeshBatch::Style style) {
     return Define("PER_VERTEX", !style.isLitPerPixel) + Define("MOTTLE", style.isMottled) +
-           Define("DISSOLVE", style.dissolves);
+           Define("DISSOLVE", style.dissolves) + Define("OUTLINE", style.isOutline);
 }
 
 }  // namespace
@@ -80,6 +80,9 @@ void MeshPass::Select(const DrawList& list, const View& view) {
         if (instance.castsShadow && IsInSight(instance, list, _shadowMap.SunView()))
             casters.push_back({&instance, style});
         if (!IsInSight(instance, list, view)) continue;
+        if (instance.look.isOutlined) {
+            visible.push_back({&instance, {.isMirrored = style.isMirrored, .isOutline = true}});
+        }
         style.isTransparent = instance.look.tint.a < 1;
         style.isMottled = instance.look.mottle > 0;
         style.isLitPerPixel = !instance.look.litAtCorners && HasLargeTriangles(instance, view, float(viewport.w));
