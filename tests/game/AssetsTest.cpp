@@ -78,7 +78,8 @@ void ExpectPathExists(const Mention& mention) {
     const std::string& path = mention.text;
     if (!IsPathIn(assets, path) && !IsPathIn(assets / "Sprites", path)) return;
     EXPECT_TRUE(Resources::FindFile(path + ".json") || Resources::FindFile("Sprites/" + path + ".svg") ||
-                Resources::FindFile(path) || std::filesystem::is_directory(assets / path) || std::filesystem::is_directory(assets / "Sprites" / path))
+                Resources::FindFile(path) || std::filesystem::is_directory(assets / path) ||
+                std::filesystem::is_directory(assets / "Sprites" / path))
         << mention.file << " names the missing file " << path;
 }
 
@@ -113,7 +114,8 @@ TEST_F(AssetsTest, AssetsNameOnlyFilesAndTermsThatExist) {
         if (std::regex_match(mention.key, termField)) {
             ExpectTermExists(mention);
         } else if (mention.key == "sprite" || mention.key == "icon") {
-            const bool isParticle = Resources::FindFile(fmt::format("Sprites/Particles/{}.svg", mention.text)).has_value();
+            const bool isParticle =
+                Resources::FindFile(fmt::format("Sprites/Particles/{}.svg", mention.text)).has_value();
             EXPECT_TRUE(isParticle || SpriteFile::Find(mention.text)) << mention.file;
         } else {
             ExpectPathExists(mention);
@@ -123,13 +125,14 @@ TEST_F(AssetsTest, AssetsNameOnlyFilesAndTermsThatExist) {
 
 TEST_F(AssetsTest, CodeNamesOnlyFilesAndTermsThatExist) {
     const std::regex term("[a-z][A-Za-z]+(_[A-Za-z0-9]+)+");
-    const std::regex placementOrStoredKey("(reward|rewarded|inter)_.*|publisher_(sales|owedTransactions)");
+    // Ad placements, widgets and stored keys have the same form.
+    const std::regex otherName("(reward|rewarded|inter|lbl|spr|btn)_.*|publisher_(sales|owedTransactions)");
     const std::vector<Mention> mentions = TextsInCode();
     ASSERT_THAT(mentions, Not(IsEmpty()));
 
     for (const Mention& mention : mentions) {
         ExpectPathExists(mention);
-        if (std::regex_match(mention.text, term) && !std::regex_match(mention.text, placementOrStoredKey)) {
+        if (std::regex_match(mention.text, term) && !std::regex_match(mention.text, otherName)) {
             ExpectTermExists(mention);
         }
     }

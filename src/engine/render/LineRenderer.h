@@ -24,7 +24,8 @@ public:
     void Draw(Sketch& sketch) const;
 
     DESCRIBE(LineRenderer, Component,
-             FIELDS(points, startWidth, endWidth, startColor, endColor, fillColor, liesFlat, dotSpacing, dotSpeed, dotSprite))
+             FIELDS(points, startWidth, endWidth, startColor, endColor, fillColor, liesFlat, dotSpacing, dotSpeed,
+                    dotSprite))
 
 private:
     void DrawFill(Sketch& sketch) const;
