@@ -2,19 +2,18 @@
 #include "game/save/SaveSystem.h"
 #include "meta/collection/screen/CollectionController.h"
 #include "meta/collection/upgrade/UpgradeCardPopup.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace Brackwater {
 namespace {
 
 /// The collection, open at a level that has no tutorial.
-class CollectionTest : public GameTest {
+class CollectionTest : public ScreenTest {
 protected:
     void Open(std::string_view setup) {
-        Play(
-            fmt::format("set displayLevelIndex 22\n{}\nlaunch\nuntil visible(LobbyView.btnStart) == true\nwait 1\n"
-                        "tap NavBarView._navBarButtons[3]\nwait 0.5",
-                        setup));
+        driver.Store("displayLevelIndex", 22);
+        OpenLobby(setup);
+        Play("tap NavBarView._navBarButtons[3]\nwait 0.5");
     }
 
     void OpenPopup(std::string_view setup) {
