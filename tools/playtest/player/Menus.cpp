@@ -87,7 +87,9 @@ bool ReturnToLobby(Driver& driver) {
     }
     if (The<CollectionController>().IsShown() && (TryTapAny(driver, TutorButtons) || FillEmptySlot(driver)))
         return true;
-    return !The<LobbyController>().IsShown() && TryTap(driver, LobbyTab);
+
+    // A lobby whose fight button is out of reach is waiting for the first power upgrade.
+    return The<LobbyController>().IsShown() ? PrepareForBattle(driver) : TryTap(driver, LobbyTab);
 }
 
 bool PrepareForBattle(Driver& driver) {

@@ -4,6 +4,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/loading/LevelManager.h"
+#include "meta/collection/army/UnitUpgrade.h"
 #include "meta/collection/screen/CollectionController.h"
 #include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/navbar/NavBarController.h"
@@ -24,6 +25,12 @@ void TutorialManager::LevelChangedHandler() {
     if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") &&
         !saved.isCardsTutorialCompleted && !std::exchange(_hasCollectionTutorialBegun, true)) {
         RunCollectionTutorial();
+    }
+
+    // It locks all but the power button, so it must not start for a player who cannot pay.
+    if (level == _gameSettings->gameplaySettings->levelToShowUnitUpgrade && saved.upgradePowerLevel == 0 &&
+        The<LobbyController>().GetUnitUpgrade().CanPayPowerUpgrade()) {
+        RunUpgradeTutorial();
     }
 }
 
@@ -68,6 +75,15 @@ void TutorialManager::RunUpgradeTutorial() {
     const bool isOver = _currentUnitUpgradeTutorialStage == 1;
     The<NavBarController>().SetInteractibleState(isOver);
     The<LobbyController>().SetGameStartButtonInteractable(isOver).SetSettingsButtonInteractable(isOver);
+
+    UnitUpgrade& panel = The<LobbyController>().GetUnitUpgrade();
+    panel.SetIncomeUpgradeButtonInteractable(isOver).SetIncomeTutorialHandVisible(false);
+    panel.SetPowerUpgradeButtonInteractable(true).SetPowerTutorialHandVisible(!isOver);
+    if (isOver) {
+        panel.EventPowerUpgrade.Remove(this);
+    } else {
+        panel.EventPowerUpgrade.Add(this, &TutorialManager::PowerUpgradeHandler);
+    }
 }
 
 }  // namespace Brackwater

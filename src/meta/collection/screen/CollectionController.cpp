@@ -3,15 +3,14 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/cards/scripted/GenericMergedCard.h"
 #include "engine/core/Instantiate.h"
-#include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/remote/RemoteConfigsLoader.h"
-#include "game/save/SaveSystem.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "meta/collection/merge/MergePopup.h"
 #include "meta/collection/tutor/CollectionCardTutor.h"
 #include "meta/collection/upgrade/UpgradeCardPopup.h"
 #include "meta/collection/upgrade/UpgradeOrUsePopup.h"
-#include "ui/kit/payment/Payment.h"
+#include "meta/progression/shop/ShopButton.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 
@@ -42,6 +41,8 @@ void CollectionController::OnAdded() {
 }
 
 void CollectionController::HookLayout(SortedCollection& layout) {
+    Hook(layout.MergeCardsButton().EventClick, this, &CollectionController::CreateCardHandler);
+    Hook(layout.GetBoostersButton().OnShopButtonClick, this, &CollectionController::BoosterButtonHandler);
     Hook(layout.EventBestDeck, this, &CollectionController::BestDeckButtonHandler);
     Hook(layout.EventRandomDeck, this, [this] { _deck.FillAtRandom(); });
     Hook(layout.ScrollViewButton().EventClick, this, [this] { _deck.EndWait(); });
@@ -55,6 +56,7 @@ void CollectionController::Show() {
     View().SetSortedCollectionVariant(Remote().EntitiesRegistryAB.switchToEntitesRegistry);
     Layout().SetDeckButtonsVisible(Remote().CollectionAB.useRandomAndBestDeckButtons);
     Layout().MergeCardsButton().SetActive(Remote().MergeAB.useMerge);
+    UpdateBoostersButton();
     ScreenController::Show();
     CreateTiles();
     Layout().ScrollView().ResetPosition();
@@ -72,6 +74,7 @@ void CollectionController::Hide() {
     View().GetUpgradeOrUsePopup().ResetParent().Hide();
     ScreenController::Hide();
     View().GetUpgradeCardPopup().Hide();
+    View().GetMergePopup().Hide();
 
     // A tutorial that has lost its screen runs out, so that it gives back what it has locked.
     if (_currentTutor) _currentTutor->Complete();
@@ -137,6 +140,7 @@ void CollectionController::UpdateVisualCard(UpgradeableCardContainer& tile) {
 
 void CollectionController::UpdateAllVisualcards() {
     for (UpgradeableCardContainer* tile : _upgradeableCards) UpdateVisualCard(*tile);
+    UpdateBoostersButton();
 }
 
 // The deck
@@ -201,53 +205,6 @@ void CollectionController::Unlock() {
 void CollectionController::SettleUpgrade() {
     Unlock();
     if (_lastUpgradedContainer) Tween::CompleteAll(_lastUpgradedContainer);
-}
-
-// The tutor
-
-CollectionController& CollectionController::ShowTutorOnCard(std::string_view universalKey, bool useButtonTutor,
-                                                            bool upgradeButtonTutor, Action onComplete) {
-    UpgradeableCardContainer* tile = _showed ? GetCardInCollection(universalKey) : nullptr;
-    if (!tile) {
-        onComplete();
-        return *this;
-    }
-    CollectionCardTutor& tutor = Instantiate(*View().collectionCardTutor, &View().GetObject());
-    _currentTutor = &tutor;
-    tutor.InitializeOn(*this, *tile, View().GetUpgradeOrUsePopup(), View().GetUpgradeCardPopup());
-    tutor.QueueUseTutor(useButtonTutor).QueueUpgradeTutor(upgradeButtonTutor);
-    tutor.OnComplete(std::move(onComplete)).DestroyOnComplete().Show();
-    return *this;
-}
-
-void CollectionController::ShowUpgradeOrUsePopup(UpgradeableCardContainer& tile) {
-    Layout().StopScrolling();
-    UpgradeOrUsePopup& popup = View().GetUpgradeOrUsePopup().ResetCallbacks();
-    popup.SetUseButtonText(Localization::Translate("collection_use")).ShowRewardedContainer(!IsFreeToUse(tile));
-    if (const int gems = GemPrice(*tile.AssignedCard()); gems > 0 && !IsFreeToUse(tile)) {
-        popup.SwitchRewardForGemState(true, Saved().gems >= gems);
-    } else {
-        popup.SwitchRewardForGemState(false, true).SwitchRewardForTicketsState(Payment::AsksForTicket());
-    }
-    popup.OnUsePressed({&_deck, &DeckEditor::Use});
-    popup.OnUpgradePressed({this, &CollectionController::ShowUpgradeCardPopupHandler}).ShowOnCard(tile);
-}
-
-CollectionController& CollectionController::HideAllTutorials() {
-    if (CollectionCardTutor* tutor = std::exchange(_currentTutor, nullptr)) tutor->ResetAll().GetObject().Destroy();
-    for (UpgradeableCardContainer* tile : _upgradeableCards) tile->SetTutorHandVisible(false);
-    return *this;
-}
-
-CollectionController& CollectionController::SetAllContainersInteractive(bool isInteractive) {
-    for (UpgradeableCardContainer* tile : _upgradeableCards)
-        tile->SetIsInteractible(isInteractive && !tile->TintVisible());
-    return *this;
-}
-
-CollectionController& CollectionController::SetCreateCardButtonInteractible(bool isInteractible) {
-    Layout().MergeCardsButton().SetDisabled(!isInteractible);
-    return *this;
 }
 
 }  // namespace Brackwater

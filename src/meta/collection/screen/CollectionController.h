@@ -49,13 +49,20 @@ private:
     void UpdateNewBestDeckEffect();
 
     void TapOnCardHandler(Card& card);
-    void ShowUpgradeOrUsePopup(UpgradeableCardContainer& tile);
     void CardReplacedHandler(const Card& card);
     void BestDeckButtonHandler();
     void UpgradeCardButtonHandler(UpgradeableCardContainer& tile, bool isPaidWithCoins);
     void PunchUpgradedTile(float seconds);
     void Unlock();
     void SettleUpgrade();
+
+    // CollectionControllerFlows.cpp
+    void CreateCardHandler();
+    void MergeClosedHandler();
+    void UpdateBoostersButton();
+    void BoosterButtonHandler();
+    void OpenBoosters();
+    void ShowUpgradeOrUsePopup(UpgradeableCardContainer& tile);
 
     Tiles _upgradeableCards;  // in the order they were made
     DeckEditor _deck{_upgradeableCards};

@@ -6,6 +6,7 @@
 namespace Brackwater {
 
 class CollectionCardTutor;
+class MergePopup;
 class UpgradeCardPopup;
 class UpgradeOrUsePopup;
 
@@ -19,6 +20,7 @@ public:
     Ref<UpgradeableCardContainer> upgradeableCardContainerPrefab;
     Ref<CollectionCardTutor> collectionCardTutor;
 
+    MergePopup& GetMergePopup() const { return *_mergePopup; }
     UpgradeCardPopup& GetUpgradeCardPopup() const { return *_upgradeCardPopup; }
     UpgradeOrUsePopup& GetUpgradeOrUsePopup() const { return *_upgradeOrUsePopup; }
 
@@ -33,9 +35,10 @@ public:
 
     DESCRIBE(CollectionView, ScreenView,
              FIELDS(background, sortedCollectionVariants, sortedCollection, locker, upgradeableCardContainerPrefab,
-                    collectionCardTutor, _upgradeCardPopup, _upgradeOrUsePopup))
+                    collectionCardTutor, _mergePopup, _upgradeCardPopup, _upgradeOrUsePopup))
 
 private:
+    Ref<MergePopup> _mergePopup;
     Ref<UpgradeCardPopup> _upgradeCardPopup;
     Ref<UpgradeOrUsePopup> _upgradeOrUsePopup;
     TweenSlot _tweenBgAlpha;

@@ -5,6 +5,8 @@
 
 namespace Brackwater {
 
+class ShopButton;
+
 /// One layout of the collection: a scrolling list of groups, one for each card category, and the screen's buttons.
 class SortedCollection : public Component {
 public:
@@ -12,6 +14,7 @@ public:
     Event<> EventBestDeck;
 
     UIButtonTrigger& MergeCardsButton() const { return *_mergeCardsButton; }
+    ShopButton& GetBoostersButton() const { return *_getBustersButton; }
     UIScrollView& ScrollView() const { return *_scrollView; }
 
     /// Lies behind the tiles, and takes the taps that miss them.
@@ -38,7 +41,7 @@ public:
 
     DESCRIBE(SortedCollection, Component,
              FIELDS(_table, _containers, _sideMargin, _scrollView, _scrollViewButton, _buttons, _mergeCardsButton,
-                    _deckButtonsContainer, _btnRandomDeck, _btnBestDeck, _newBestDeckVisualEffect))
+                    _getBustersButton, _deckButtonsContainer, _btnRandomDeck, _btnBestDeck, _newBestDeckVisualEffect))
 
 private:
     const UIWidget& Window() const { return _scrollViewButton->Widget(); }
@@ -50,6 +53,7 @@ private:
     Ref<UIButtonTrigger> _scrollViewButton;
     Ref<UILayout> _buttons;  // closes the gap of one that is hidden
     Ref<UIButtonTrigger> _mergeCardsButton;
+    Ref<ShopButton> _getBustersButton;
     Ref<Object> _deckButtonsContainer;
     Ref<UIButtonTrigger> _btnRandomDeck;
     Ref<UIButtonTrigger> _btnBestDeck;
