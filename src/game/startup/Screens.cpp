@@ -13,6 +13,8 @@
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "meta/progression/pass/BattlePassController.h"
+#include "meta/progression/offers/OfferController.h"
+#include "meta/progression/shop/ShopController.h"
 #include "ui/debug/CheatPanelController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
@@ -64,6 +66,8 @@ void CreateScreens(Menu& menu) {
 
     // The lobby, the store, and the bar that switches between them
     menu.Create<LobbyController>();
+    menu.Create<ShopController>();
+    menu.Create<OfferController>();
     menu.Create<NavBarController>();
 }
 

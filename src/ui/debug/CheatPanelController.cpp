@@ -4,6 +4,8 @@
 #include "game/save/SaveSystem.h"
 #include "levels/LevelContainer.h"
 #include "levels/flow/LevelCompletion.h"
+#include "meta/progression/offers/OfferController.h"
+#include "meta/progression/shop/ShopController.h"
 #include "ui/debug/Cheats.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/settings/BuildVersion.h"
@@ -23,6 +25,10 @@ void CheatPanelController::OnAdded() {
     Hook(View().EventAddDioramaCoins, this, [] { Cheats::AddDioramaCoins(DioramaCoinsPerTap); });
     Hook(View().EventGetSomeCards, this, &CheatPanelController::GetSomeCardsHandler);
     Hook(View().EventNextLevel, this, &CheatPanelController::NextLevelHandler);
+    Hook(View().EventShopDebug, this, [this] {
+        The<OfferController>().ToggleDebugState();
+        View().SetShopDebug(The<ShopController>().ToggleDebugState());
+    });
 }
 
 void CheatPanelController::Show() {

@@ -1,13 +1,14 @@
 #include "meta/progression/store/StoreTypes.h"
 
 #include "meta/progression/offers/NavBarOfferContainer.h"
-#include "meta/progression/shop/ShopButton.h"
+#include "meta/progression/offers/OfferView.h"
+#include "meta/progression/shop/ShopView.h"
 
 namespace Brackwater {
 
 void RegisterStoreTypes() {
-    RegisterTypes<ShopButton>();
-    RegisterTypes<OfferPack, NavBarOfferContainer>();
+    RegisterTypes<ShopView, ShopButton, ShopGemCurrencySwitcher>();
+    RegisterTypes<OfferPack, OfferView, OfferContainer, NavBarOfferContainer>();
 }
 
 }  // namespace Brackwater

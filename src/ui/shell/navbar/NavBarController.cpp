@@ -13,6 +13,9 @@
 #include "meta/progression/missions/MissionCanvasScreen.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "meta/progression/pass/BattlePassController.h"
+#include "meta/progression/offers/NavBarOfferContainer.h"
+#include "meta/progression/offers/OfferController.h"
+#include "meta/progression/shop/ShopController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
@@ -28,6 +31,7 @@ constexpr int DefaultBannerSeconds = 5;
 void NavBarController::OnAdded() {
     Hook(View().OnNavBarButtonClick, this, &NavBarController::TabHandler);
     OfferCarousel& banner = View().Banner();
+    Hook(banner.bannerButton->EventClick, this, &NavBarController::BannerHandler);
     Hook(banner.nextBannerButton->EventClick, this, &NavBarController::NextBanner);
     Hook(banner.prevBannerButton->EventClick, this, &NavBarController::PrevBanner);
     Show();
@@ -44,8 +48,7 @@ void NavBarController::Show() {
     UpdateToDoStates();
     ScreenController::Show();
 
-    if (!Remote().OffersAB.useOffers) SetBannerVisible(false);
-    if (View().Banner().HasAvailableOffers()) NextBanner();
+    View().Banner().HasAvailableOffers() ? NextBanner() : SetBannerVisible(false);
 }
 
 NavBarController& NavBarController::SwitchInterface(NavBarTarget target, bool initializeButtons) {
@@ -69,6 +72,7 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
     if (!showsLobby) The<LobbyController>().Hide();
     if (!showsLobby) The<BattlePassController>().HideLevelBadge(/*immediate=*/true);
     if (target != Cards) The<CollectionController>().Hide();
+    if (target != Shop) The<ShopController>().Hide();
 
     if (target == Missions) MissionCanvasScreen::Instance()->Show();
     if (showsHand) The<CardsSystem>().ShowImmediately();
@@ -81,6 +85,7 @@ void NavBarController::ShowScreensOf(NavBarTarget target) {
         Saved().hasNewCards = false;
         The<SaveSystem>().Save();
     }
+    if (target == Shop) The<ShopController>().Show();
     SetBannerVisible(target == Lobby);
 }
 
@@ -118,6 +123,14 @@ void NavBarController::SetBannerVisible(bool isVisible) {
     if (isVisible == _bannerIsVisible) return;
     _bannerIsVisible = isVisible && View().Banner().HasAvailableOffers();
     View().Banner().SetActive(_bannerIsVisible);
+}
+
+void NavBarController::BannerHandler() {
+    const NavBarOfferContainer* slot = View().Banner().CurrentOffer();
+    if (!slot) return;
+    auto& offers = The<OfferController>();
+    if (offers.TryShowOffer(slot->GetOfferPack().productId)) return offers.Show();
+    SwitchInterface(Shop);
 }
 
 void NavBarController::NextBanner() {

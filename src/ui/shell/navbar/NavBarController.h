@@ -41,6 +41,7 @@ private:
 
     void OnAdded() override;
     void TabHandler(NavBarTarget target) { SwitchInterface(target); }
+    void BannerHandler();
     void ShowScreensOf(NavBarTarget target);
     void SetBannerVisible(bool isVisible);
     void RepeatLater(BannerStep step);

@@ -5,6 +5,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "meta/progression/offers/NavBarOfferContainer.h"
+#include "meta/progression/offers/OfferController.h"
 #include "ui/kit/widgets/UITweens.h"
 
 namespace Brackwater {
@@ -13,6 +14,7 @@ namespace {
 constexpr float SlideSeconds = 0.3f;
 
 bool IsOnSale(const OfferPack& pack) {
+    if (OfferController::CheckOfferIsExpired(pack)) return false;
     return Saved().displayLevelIndex >= pack.unlockLevel && !StoredSettings::HasKey(pack.productId);
 }
 

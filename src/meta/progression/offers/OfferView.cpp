@@ -1,0 +1,56 @@
+#include "meta/progression/offers/OfferView.h"
+
+#include "engine/text/Localization.h"
+#include "engine/ui/layout/UILayout.h"
+#include "ui/kit/NumberText.h"
+
+namespace Brackwater {
+
+void OfferContainer::OnCreate() {
+    const OfferPack& pack = *_offerPack;
+    std::vector<int> amounts{pack.coins, pack.dioramaCoins, pack.tickets, pack.boosters};
+    for (const CardPiecesOffer& pieces : pack.cardPieces) amounts.push_back(pieces.quantity);
+    amounts.resize(_amountLabels.size());
+
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        _amountLabels[i]->SetText(fmt::format("x{}", amounts[i]));
+        _amountLabels[i]->GetObject().Parent()->SetActive(amounts[i] > 0);
+    }
+    UILayout::RepositionAll(GetObject());
+}
+
+void OfferContainer::SetTimerText(double secondsLeft) {
+    _timerText->SetText(fmt::format("{} {}", Localization::Translate("offer_endsIn"), CountdownText(secondsLeft)));
+}
+
+void OfferContainer::SetInteractible(bool isInteractible) {
+    _buyButton->SetTouchable(isInteractible);
+    _closeButton->SetTouchable(isInteractible);
+}
+
+void OfferView::OnCreate() {
+    FadingView::OnCreate();
+    for (OfferContainer* offer : _offers) {
+        Forward(offer->BuyButton(), EventBuy);
+        Forward(offer->CloseButton(), EventClose);
+    }
+}
+
+OfferContainer* OfferView::FindOffer(std::string_view productId) const {
+    const auto found = std::find_if(_offers.rbegin(), _offers.rend(), [&](const OfferContainer* offer) {
+        return offer->GetOfferPack().productId == productId;
+    });
+    return found != _offers.rend() ? found->Get() : nullptr;
+}
+
+void OfferView::Hide() {
+    FadingView::Hide();
+    SetCurrent(nullptr);
+}
+
+void OfferView::SetCurrent(OfferContainer* offer) {
+    _currentOffer = offer;
+    for (OfferContainer* each : _offers) each->GetObject().SetActive(each == offer);
+}
+
+}  // namespace Brackwater
