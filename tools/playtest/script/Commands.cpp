@@ -76,7 +76,18 @@ Command ReadWait(Words& words) {
 }
 
 Command ReadTap(Words& words) {
-    return [target = words.TakeText("a target")](Stage& stage) { stage.driver.Tap(target); };
+    constexpr int MostTaps = 40;
+    constexpr double SecondsBetweenTaps = 0.75;
+
+    const std::string target = words.TakeText("a target");
+    if (!words.TakeIf("until")) return [=](Stage& stage) { stage.driver.Tap(target); };
+    return [=, condition = Condition(words)](Stage& stage) {
+        for (int taps = 0; taps < MostTaps; ++taps) {
+            stage.driver.Tap(target);
+            if (stage.driver.Until([&] { return condition.Holds(stage.driver); }, SecondsBetweenTaps)) return;
+        }
+        condition.Fail(stage.driver);
+    };
 }
 
 Command ReadPress(Words& words) {

@@ -4,6 +4,7 @@
 #include "engine/host/StoredSettings.h"
 #include "game/inventory/Inventory.h"
 #include "meta/progression/store/Currency.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/store/BoughtBoosters.h"
 #include "publisher/Services.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -44,7 +45,7 @@ void StoreGoods(const OfferPack& pack) {
     }
     for (const CardPiecesOffer& pieces : pack.cardPieces)
         Inventory::AddItems({EntityKind::Card, pieces.cardKey}, pieces.quantity);
-    BoughtBoosters::Add(pack.boosters);
+    if (pack.boosters > 0) BoostersController::AddUnopened(pack.boosters);
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ Routine OfferController::PresentGoods(Ref<OfferContainer> offer) {
         sum.currency.ShowBalance();
     }
     if (offer->GetOfferPack().boosters > 0) {
-        co_await BoughtBoosters::Open();
+        co_await OpenBoughtBoosters();
         co_await Seconds(PauseSeconds);
     }
     co_await Seconds(PauseSeconds);

@@ -5,6 +5,7 @@
 #include "game/save/SaveSystem.h"
 #include "meta/progression/offers/OfferController.h"
 #include "meta/progression/store/Currency.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/store/BoughtBoosters.h"
 #include "publisher/Services.h"
 #include "ui/kit/payment/Payment.h"
@@ -130,13 +131,13 @@ void ShopController::ShowBalances() {
 
 void ShopController::GrantBoosters(int count, float openDelay) {
     A::Verbose(fmt::format("Boosters x{} purchased!", count), Tag);
-    BoughtBoosters::Add(count);
+    BoostersController::AddUnopened(count);
     if (openDelay <= 0) return OpenBoosters();
     RookDelayed::Call(this, openDelay, &ShopController::OpenBoosters);
 }
 
 void ShopController::OpenBoosters() {
-    Routines::Start(this, BoughtBoosters::Open());
+    Routines::Start(this, OpenBoughtBoosters());
 }
 
 }  // namespace Brackwater

@@ -1,20 +1,16 @@
 #include "meta/progression/store/BoughtBoosters.h"
 
-#include "game/catalogue/EntitiesRegistry.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "ui/shell/navbar/NavBarController.h"
 
-namespace Brackwater::BoughtBoosters {
+namespace Brackwater {
 
-void Add(int count) {
-    if (count > 0) The<BoostersController>().ShowBoosters(Catalogue().GetRandomBoosters(count));
-}
-
-Routine Open() {
+Routine OpenBoughtBoosters() {
     co_await Until([] { return The<NavBarController>().IsActive(); });
+    if (BoostersController::UnopenedCount() == 0) co_return;
     The<NavBarController>().Hide();
-    The<BoostersController>().OnHided([] { The<NavBarController>().Show(); }).Show();
+    The<BoostersController>().OnHided([] { The<NavBarController>().Show(); }).ShowUnopened();
     co_await Until([] { return !The<BoostersController>().IsShown(); });
 }
 
-}  // namespace Brackwater::BoughtBoosters
+}  // namespace Brackwater

@@ -3,14 +3,10 @@
 #include "engine/core/Routine.h"
 #include "framework/Namespaces.h"
 
-/// Bought boosters are handed over with the payment and opened later: after the coins have flown, or after the battle
-/// in which a late purchase arrived.
-namespace Brackwater::BoughtBoosters {
+namespace Brackwater {
 
-/// Draws that many at random. They are stored as unopened at once.
-void Add(int count);
+/// Opens the boosters that purchases have stored as unopened, and ends when their screens have closed. It first waits
+/// until the player is between levels, since a late purchase can arrive during a battle.
+Routine OpenBoughtBoosters();
 
-/// Waits until the player is between levels, opens them, and ends when their screens have closed.
-Routine Open();
-
-}  // namespace Brackwater::BoughtBoosters
+}  // namespace Brackwater
