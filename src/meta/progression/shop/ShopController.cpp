@@ -3,10 +3,10 @@
 #include "framework/delayed/RookDelayed.h"
 #include "framework/log/A.h"
 #include "game/save/SaveSystem.h"
-#include "meta/progression/offers/OfferController.h"
-#include "meta/progression/store/Currency.h"
 #include "meta/collection/boosters/BoostersController.h"
+#include "meta/progression/offers/OfferController.h"
 #include "meta/progression/store/BoughtBoosters.h"
+#include "meta/progression/store/Currency.h"
 #include "publisher/Services.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -51,9 +51,10 @@ void ShopController::CheckProductIDs(const Publisher::QuimblySettings& settings)
     const size_t listed = settings.products.size();
     A::Verbose(fmt::format("Product ID check has been passed! Found {} / {} products", found, listed), Tag);
     if (listed < found)
-        A::Warning("Some of the product IDs were found at least twice, probably it duplicates somewhere... "
-                   "Please check!",
-                   Tag);
+        A::Warning(
+            "Some of the product IDs were found at least twice, probably it duplicates somewhere... "
+            "Please check!",
+            Tag);
 }
 
 void ShopController::Show() {

@@ -1,6 +1,7 @@
 #include "meta/progression/store/Currency.h"
 
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 
@@ -20,8 +21,7 @@ const Currency Currency::Gems{&SaveBox::gems, CoinType::Gem, &Bars::GetGemsBarPo
 const Currency Currency::Tickets{&SaveBox::tickets, CoinType::Ticket, &Bars::GetTicketsBarPosition, &Bars::SetTickets};
 
 void Currency::Add(int amount) const {
-    int& saved = Saved().*balance;
-    saved = int(std::min<int64_t>(int64_t(saved) + amount, std::numeric_limits<int>::max()));
+    AddTo(Saved().*balance, amount);
     The<SaveSystem>().Save();
 }
 

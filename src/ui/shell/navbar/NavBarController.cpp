@@ -12,9 +12,9 @@
 #include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/missions/MissionCanvasScreen.h"
 #include "meta/progression/missions/MissionManager.h"
-#include "meta/progression/pass/BattlePassController.h"
 #include "meta/progression/offers/NavBarOfferContainer.h"
 #include "meta/progression/offers/OfferController.h"
+#include "meta/progression/pass/BattlePassController.h"
 #include "meta/progression/shop/ShopController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
