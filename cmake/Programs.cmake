@@ -1,0 +1,20 @@
+# The platform layer, and the programs that draw.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 egl sqlite3 libcurl)
+
+brackwater_library(platform src/platform)
+target_link_libraries(platform PUBLIC engine PkgConfig::PlatformLibraries)
+if(BRACKWATER_SANITIZE)
+    target_sources(platform INTERFACE ${PROJECT_SOURCE_DIR}/tools/sanitizers/SystemLeaks.cpp)
+endif()
+target_compile_options(platform PRIVATE $<$<CONFIG:Debug>:-O1>)
+
+add_executable(brackwater src/main.cpp)
+add_dependencies(brackwater word_lists)
+target_link_libraries(brackwater PRIVATE game publisher platform)
+
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE playtest_core platform)
+
+brackwater_executable(preview tools/preview)
+target_link_libraries(preview PRIVATE game publisher platform)
