@@ -107,7 +107,7 @@ void MergePopup::Layout() {
     ShowSlot(_rightCard, Saved().SecondCardForMerge(), *_rightCardPoint, *_buyRightCardButton);
     const bool isReady = _leftCard && _rightCard;
     _buyCardsButtonsContainer->SetShown(!isReady, _showHideAnimationDuration);
-    _mergeButtonsContainer->SetShown(isReady && StoredResult(), _showHideAnimationDuration);
+    _mergeButtonsContainer->SetShown(isReady, _showHideAnimationDuration);
 
     ShowBuyButton(*_buyLeftCardButton, *_lblRewardedLeft, _currentLeftCardCost);
     ShowBuyButton(*_buyRightCardButton, *_lblRewardedRight, _currentRightCardCost);
