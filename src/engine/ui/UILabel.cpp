@@ -9,7 +9,6 @@ namespace {
 
 constexpr float IconGap = 0.15f;    // in font sizes
 constexpr int LargestLetter = 256;  // pixels
-constexpr float OutlineFadePower = 3;
 
 /// Outlines come in steps of a quarter pixel, so that labels of about the same look share their letters.
 float Stepped(float pixels) {
@@ -72,7 +71,7 @@ void UILabel::PaintLetters(UIPainter& painter) const {
         }
     };
     // The outline lies under the whole letter and would darken a fading one, so it fades sooner.
-    const float outlineFade = color.a * std::pow(color.a * painter.Alpha(), OutlineFadePower);
+    const float outlineFade = color.a * color.a * painter.Alpha();
     if (outline > 0) paint(outlineColor.WithAlpha(outlineColor.a * outlineFade), &Glyph::outline);
     paint(color, &Glyph::body);
 }
