@@ -40,6 +40,14 @@ TEST_F(NavBarTest, OpeningTheCardsTabClearsItsDot) {
             expect stored.hasNewCards == 0)");
 }
 
+TEST_F(NavBarTest, ATapOnABannerWithoutAnOfferIsIgnored) {
+    OpenLobby();
+    The<NavBarController>().View().Banner().SetActive(true);
+    Play(R"(tap OfferCarousel.bannerButton
+            expect LobbyController.IsShown == true
+            expect OfferController.IsActive == false)");
+}
+
 TEST_F(NavBarTest, TheBannerCyclesThroughWhatIsStillOnSale) {
     driver.UseFixture("banner");
     OpenLobby("remote OffersAB.useOffers true\nremote OffersAB.secondsToShowNextBanner 2");

@@ -15,6 +15,7 @@
 #include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/newcard/NewCardController.h"
+#include "game/utils/Counters.h"
 
 namespace Brackwater {
 namespace {
@@ -99,7 +100,7 @@ BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spaw
     };
     auto& icons = The<FlyingCoinsController>();
     icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
-    Saved().battlePassExp += count;
+    AddTo(Saved().battlePassExp, count);
     The<SaveSystem>().Save();
     return *this;
 }

@@ -59,8 +59,8 @@ void MoveHandIntoPlay() {
 void ShowBattleScreens() {
     The<HealthLevelController>().Show();
     The<InGameController>().ShowRestartButton(true);
-    The<BattlePassController>().SetLevelBadgeButtonState(false).HideLevelBadge(/*immediate=*/false);
     BattleOffers::Show();
+    The<BattlePassController>().SetLevelBadgeButtonState(false).HideLevelBadge(/*immediate=*/false);
 }
 
 void ReportStart() {
@@ -132,7 +132,7 @@ LobbyController& LobbyController::SetDifficulty(int difficulty) {
 
 LobbyController& LobbyController::SetGameStartButtonInteractable(bool isInteractable) {
     View().btnStart->SetTouchable(isInteractable);
-    View().btnStart->SetDisabled(!isInteractable);
+    View().btnStart->SetActive(isInteractable);
     return *this;
 }
 

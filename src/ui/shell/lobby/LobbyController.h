@@ -32,6 +32,7 @@ public:
     /// A negative one is shown as 1.
     LobbyController& SetDifficulty(int difficulty);
 
+    /// Without it the fight button is not shown at all; the settings button only stops taking touches.
     LobbyController& SetGameStartButtonInteractable(bool isInteractable);
     LobbyController& SetSettingsButtonInteractable(bool isInteractable);
 
