@@ -8,6 +8,7 @@
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "ui/kit/screen/UISpace.h"
@@ -15,7 +16,6 @@
 #include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/navbar/NavBarController.h"
 #include "ui/shell/newcard/NewCardController.h"
-#include "game/utils/Counters.h"
 
 namespace Brackwater {
 namespace {
