@@ -101,7 +101,18 @@ TEST_F(LevelCompletionTest, DamageToTheTowersWinsMoreBoosters) {
         Units().EnemyUnits().front()->TakeDamage(1000);
         Play(fmt::format("expect LevelFinalCastleTowers._grantedBoostersCount == {}", boosters));
     }
-    Play("until LevelFinalCastleTowers._isMassacreStarted == false within 1.1");
+    Play(R"(until LevelFinalCastleTowers._isMassacreStarted == false within 1.1
+            until BoostersController.IsShown == true within 15
+            expect stored.unopenedBoosters == absent)");
+    for (int pack = 0; pack < 3; ++pack) {
+        Play(R"(wait 1
+                tap BoosterPreview._btnOpen
+                wait 1
+                tap BoosterRewardView._btnContinue until BoosterOverview.IsOpen == true
+                wait 1
+                tap BoosterOverview._btnContinue)");
+    }
+    Play("until visible(DebriefingView.btnNext) == true within 10");
 }
 
 TEST_F(LevelCompletionTest, TheTowersFinalGoesOnWhenNobodyReachesThePass) {
