@@ -138,9 +138,17 @@ Referable* AssetLibrary::Resolve(const Json& json, const TypeInfo& type, const P
     const std::string& text = json.AsText();
     Referable* found = nullptr;
     if (json.IsObject()) {
+        // With the file that it stands in for its base, an asset would hold itself without end.
+        std::string written = fmt::format("{} {}", place.file, json.Dump());
+        if (std::ranges::count(_openInPlace, written) > 0) {
+            problem = "it holds itself";
+            return nullptr;
+        }
+        _openInPlace.push_back(std::move(written));
         Json source = _sources.Complete(json, place.file);
         Asset* asset = MakeAsset(source, &type, place.file);
         if (asset) FillAsset(*asset, std::move(source), place.file);
+        _openInPlace.pop_back();
         found = asset;
     } else if (text.starts_with('#')) {
         found = place.object ? FollowLink(*place.object, std::string_view(text).substr(1)) : nullptr;

@@ -43,6 +43,7 @@ private:
     AssetSources _sources;
     std::map<std::string, Referable*, std::less<>> _loaded;
     std::vector<std::unique_ptr<Asset>> _assets;
+    std::vector<std::string> _openInPlace;  // the assets written in place that are being read, with their files
 };
 
 }  // namespace Engine

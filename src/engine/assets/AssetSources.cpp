@@ -65,7 +65,7 @@ void AssetSources::ApplyToObject(Json& object, const Json& written, std::string_
 
     for (const JsonMember& member : written.AsObject()) {
         if (member.key == "base") continue;
-        if (member.key == "children") {
+        if (member.key == "children" && !member.value.IsNull()) {
             ApplyToChildren(object, member.value, file);
         } else if (member.value.IsNull()) {
             object.Erase(member.key);

@@ -3,10 +3,13 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/core/PerLaunch.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
+
+struct DestructionTimer : Referable {};
 
 /// An axis that is scaled to nothing cannot be undone; it is left as it is.
 Vec3 Unscale(Vec3 value, Vec3 scale) {
@@ -44,7 +47,8 @@ void Object::Destroy() {
 }
 
 void Object::DestroyAfter(float seconds) {
-    Tween::Delay(this, seconds, [this] { Destroy(); });
+    // Not the object's own tween, or killing those would keep it alive, and completing them would end it early.
+    Tween::Delay(&PerLaunch<DestructionTimer>(), seconds, {this, &Object::Destroy});
 }
 
 Object& Object::Root() {

@@ -54,7 +54,7 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    State().scale = std::clamp(scale, 0.0f, HighestScale);
+    State().scale = scale > 0 ? std::min(scale, HighestScale) : 0;
 }
 
 int TargetFrameRate() {

@@ -15,9 +15,7 @@
 #include "levels/LevelTypes.h"
 #include "levels/screens/BattleScreenTypes.h"
 #include "meta/collection/CollectionTypes.h"
-#include "meta/progression/RewardTypes.h"
-#include "meta/progression/diorama/DioramaTypes.h"
-#include "meta/progression/store/StoreTypes.h"
+#include "meta/progression/ProgressionTypes.h"
 #include "ui/UITypes.h"
 
 namespace Brackwater {
@@ -32,11 +30,9 @@ void RegisterGameTypes() {
     RegisterUnitsTypes();
     RegisterCardTypes();
     RegisterCollectionTypes();
-    RegisterDioramaTypes();
-    RegisterRewardTypes();
+    RegisterProgressionTypes();
     RegisterLevelTypes();
     RegisterBattleScreenTypes();
-    RegisterStoreTypes();
 }
 
 }  // namespace Brackwater

@@ -11,15 +11,16 @@ DateTime NextAfter(DateTime date, int resetHour) {
     return date < today ? today : today + TimeSpan::FromDays(1);
 }
 
-DateTime Renew(std::string_view key, int resetHour) {
-    const DateTime next = NextAfter(Clock::Now(), resetHour);
-    StoredSettings::SetString(key, std::to_string(next.Ticks()));
-    return next;
+void Save(std::string_view key, DateTime moment) {
+    StoredSettings::SetString(key, std::to_string(moment.Ticks()));
 }
 
 DateTime Load(std::string_view key, int resetHour) {
-    const std::optional<DateTime> stored = DateTime::ParseTicks(StoredSettings::GetString(key));
-    return stored ? *stored : Renew(key, resetHour);
+    if (const std::optional<DateTime> stored = DateTime::ParseTicks(StoredSettings::GetString(key))) return *stored;
+
+    const DateTime next = NextAfter(Clock::Now(), resetHour);
+    Save(key, next);
+    return next;
 }
 
 }  // namespace Brackwater::DailyReset

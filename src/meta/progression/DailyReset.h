@@ -12,10 +12,9 @@ namespace Brackwater::DailyReset {
 /// The first time after `date` that the clock strikes that hour, which counts modulo 24.
 DateTime NextAfter(DateTime date, int resetHour);
 
-/// Stores the next reset from now under the key, and gives it.
-DateTime Renew(std::string_view key, int resetHour);
+void Save(std::string_view key, DateTime moment);
 
-/// The stored moment. One that is missing or malformed is renewed.
+/// The stored moment. One that is missing or malformed gives way to the next reset, which is stored.
 DateTime Load(std::string_view key, int resetHour);
 
 }  // namespace Brackwater::DailyReset

@@ -18,8 +18,9 @@ class Recipe : public Asset {
 public:
     int cost = 0;
     int time = 0;
+    Ref<Recipe> next;
 
-    DESCRIBE(Recipe, Asset, FIELDS(cost, time))
+    DESCRIBE(Recipe, Asset, FIELDS(cost, time, next))
 };
 
 class Gadget : public Component {
@@ -102,6 +103,7 @@ TEST_F(Templates, EveryFaultNamesItsFileAndField) {
         {R"({"children": {"no/arm": {}}})", "no object on the way"},
         {R"({"position": [1, 2]})", "position: expected [x, y, z]"},
         {R"({"base": "Bad9"})", "based on this file"},
+        {R"({"type": "Recipe", "next": {"base": "Bad10"}})", "Recipe.next: it holds itself"},
         {R"({"type": "Gadget"})", "not an asset type"},
         {R"({"tag": "a", "tag": "b"})", "repeated"},
         {"{\n\"tag\": ", "line 2"},

@@ -53,6 +53,17 @@ TEST_F(Tweens, ATweenDiesWithItsOwnerOrItsTarget) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Tweens, AnObjectsTimedDestructionIsNoneOfItsTweens) {
+    const Ref<Object> spark = &Object::Create("spark");
+    spark->DestroyAfter(1);
+    Tween::CompleteAll(spark);
+    Tween::KillAll(spark);
+    world.Run(0.9f);
+    EXPECT_TRUE(spark);
+    world.Run(0.2f);
+    EXPECT_FALSE(spark);
+}
+
 TEST_F(Tweens, ASequenceRunsItsEntriesInTurnAndLoops) {
     const Tween sequence = Tween::Sequence(&owner)
                                .Append(MoveTo(4, 1))

@@ -1,6 +1,7 @@
 #include "battle/cards/Card.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "levels/LevelTest.h"
 #include "meta/progression/pass/BattlePassController.h"
 #include "support/GameTest.h"
 #include "support/TempAssets.h"
@@ -69,6 +70,18 @@ TEST_F(BattlePassTest, InBattleTheBadgeComesForTheExperienceAndGoesAgain) {
             until BattlePassView.lblCurrentLevel.Text == 5 within 4
             expect visible(BattlePassView.sprLevelBadges[1]) == true
             until visible(BattlePassView.btnLevelBadge) == false within 2)");
+}
+
+using BossExperienceTest = LevelTest;
+
+TEST_F(BossExperienceTest, ComesWithTheWinOverABoss) {
+    Play("remote BattlePassAB.IsEnabled true");
+    StartBattle(OneStageScene);
+    const int before = Saved().battlePassExp;
+    *Value::OfObject(Units().EnemyUnits().front()).Member("_isBoss").As<bool>() = true;
+    KillAll(Owner::Enemy);
+    Play("until visible(DebriefingView.btnNext) == true");
+    EXPECT_EQ(Saved().battlePassExp, before + GameSettings::Instance()->currentBattlePassSettings->ExpBossKill);
 }
 
 }  // namespace

@@ -100,6 +100,18 @@ TEST_F(DioramaTest, ClosingSettlesTheCoinsInFlightAndAddsThePlacesOnce) {
     Play("expect LeadboardController.IsActive == false");
 }
 
+TEST_F(DioramaTest, ALeaderboardAskedForDuringAnotherFollowsIt) {
+    Open(0, 0, 0);
+    std::string closed;
+    Screen().ShowLeadboard(true, [&] { closed += "a"; });
+    Screen().ShowLeadboard(true, [&] { closed += "b"; });
+    for (const char* expected : {"a", "ab"}) {
+        Play("until visible(LeadboardView.btnNext) == true within 6\nwait 0.5\ntap LeadboardView.btnNext\nwait 1");
+        EXPECT_EQ(closed, expected);
+    }
+    Play("expect LeadboardController.IsActive == false");
+}
+
 TEST_F(DioramaTest, OtherIconsBuildNothing) {
     Open(0, 0, 10);
     The<FlyingCoinsController>().SpawnCoins(CoinType::DioramaCoinInGame, 5, {}, {});

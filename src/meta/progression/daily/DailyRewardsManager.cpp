@@ -20,10 +20,23 @@ constexpr std::string_view DayCountKey = "DAILY_REWARD_NUMBER_DAY_CONNECTED";
 void DailyRewardsManager::Initialize() {
     _isEnabled = Remote().MissionAndRewardsConfig.UseDailyRewards && !_dailyRewards.empty();
     if (!_isEnabled) return;
-    _numberDayConnected = std::clamp(StoredSettings::GetInt(DayCountKey), 0, std::numeric_limits<int>::max() - 1);
-    StoredSettings::SetInt(DayCountKey, _numberDayConnected);
-    _nextRewardDate = DailyReset::Load(RewardDateKey, _dayResetHour);
+    Load();
     _isRewardAvailable = Clock::Now() >= _nextRewardDate;
+}
+
+void DailyRewardsManager::Load() {
+    _numberDayConnected = std::clamp(StoredSettings::GetInt(DayCountKey), 0, std::numeric_limits<int>::max() - 1);
+    _nextRewardDate = DailyReset::Load(RewardDateKey, _dayResetHour);
+    Save();
+}
+
+void DailyRewardsManager::Save() const {
+    StoredSettings::SetInt(DayCountKey, _numberDayConnected);
+    DailyReset::Save(RewardDateKey, _nextRewardDate);
+}
+
+DateTime DailyRewardsManager::GetNextRewardDate() const {
+    return DailyReset::NextAfter(Clock::Now(), _dayResetHour);
 }
 
 void DailyRewardsManager::Show() {
@@ -40,8 +53,9 @@ void DailyRewardsManager::CollectReward() {
     const DailyRewardData* reward = CurrentReward();
     if (!reward) return;
     _isRewardAvailable = false;
-    StoredSettings::SetInt(DayCountKey, ++_numberDayConnected);
-    _nextRewardDate = DailyReset::Renew(RewardDateKey, _dayResetHour);
+    ++_numberDayConnected;
+    _nextRewardDate = GetNextRewardDate();
+    Save();
 
     SaveBox& saved = Saved();
     if (reward->HasCoins()) {
@@ -49,8 +63,8 @@ void DailyRewardsManager::CollectReward() {
         The<InGameController>().SetCashValue(saved.coins);  // the flight has counted them up already
     }
     if (reward->HasFreeUses()) {
-        ++saved.freeRvUnit;
-        ++saved.freeRvCard;
+        AddTo(saved.freeRvUnit, 1);
+        AddTo(saved.freeRvCard, 1);
     }
     The<SaveSystem>().Save();
 }

@@ -49,11 +49,15 @@ public:
 
     /// Negative once the moment has passed.
     TimeSpan GetTimeUntilNextReward() const;
+    DateTime GetNextRewardDate() const;
 
     DESCRIBE(DailyRewardsManager, Component, FIELDS(_dayResetHour, _dailyRewards),
              PROPERTIES(IsEnabled, IsRewardAvailable, CurrentDayReward, _numberDayConnected))
 
 private:
+    void Load();
+    void Save() const;
+
     int _dayResetHour = 0;
     std::vector<DailyRewardData> _dailyRewards;
     DateTime _nextRewardDate;

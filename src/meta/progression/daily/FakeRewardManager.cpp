@@ -3,6 +3,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/kit/widgets/UITweens.h"
@@ -65,10 +66,11 @@ void FakeRewardManager::SpawnCoins(Vec2 spawnPosition, int reward, Action callba
     const Vec3 start(spawnPosition, 0);
     const int share = reward / CoinsPerFlight;
     for (int i = 1; i < CoinsPerFlight; ++i) FlyCoin(start, share);
-    FlyCoin(start, share + reward % CoinsPerFlight).AppendCallback({this, [this, callback] {
-                                                                        _cashBar->SetActive(false);
-                                                                        callback();
-                                                                    }});
+    const auto finish = [this, callback] {
+        _cashBar->SetActive(false);
+        callback();
+    };
+    FlyCoin(start, share + reward % CoinsPerFlight).AppendCallback({this, finish});
 }
 
 Tween FakeRewardManager::FlyCoin(Vec3 start, int worth) {
@@ -81,7 +83,8 @@ Tween FakeRewardManager::FlyCoin(Vec3 start, int worth) {
 
     const auto arrive = [this, coin = Ref(&coin), worth] {
         coin->SetActive(false);
-        ShowCash(_shownCash + worth);
+        AddTo(_shownCash, worth);
+        ShowCash(_shownCash);
         _cashbarBumpSequence = DoScale(*_cashBarText, Vec3(BumpScale), Vec3(1), BumpSeconds);
     };
     return Tween::Sequence(this)

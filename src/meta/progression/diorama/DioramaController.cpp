@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "levels/LevelContainer.h"
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "meta/progression/leadboard/LeadboardController.h"
@@ -71,7 +72,7 @@ void DioramaController::Hide() {
     Lighting::Current().fogColor = _defaultFogColor;
     if (LevelContainer* level = LevelContainer::Instance()) level->Show();
 
-    Saved().leadboardPlace += std::exchange(_reservedLeadboardPositions, 0);
+    AddTo(Saved().leadboardPlace, std::exchange(_reservedLeadboardPositions, 0));
     The<SaveSystem>().Save();
 }
 

@@ -22,6 +22,10 @@ public:
     void Hide() override;
     void Execute() override;
 
+    /// Unless it is forced, the leaderboard waits until the coins have run out, so as not to break into the building.
+    /// The callback runs after it, or at once without it. One that is asked for during another follows that.
+    void ShowLeadboard(bool forceShow, Action callback);
+
     DESCRIBE(DioramaController, ScreenControllerBase, INJECT(_cameraService),
              PROPERTIES(_hasShown, _isUpgrading, _isBuildingSwitchActive, _reservedCoins, _reservedLeadboardPositions))
 
@@ -62,7 +66,6 @@ private:
     void RewardStep();
     void PostLeadBoardAction();
     void ArrivalStep();
-    void ShowLeadboard(bool forceShow, Action callback);
     void ServeLeadboardRequest();
     void FinishLeadboardRequest();
 

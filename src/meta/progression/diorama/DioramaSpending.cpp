@@ -153,7 +153,6 @@ void DioramaController::ArrivalStep() {
     ScheduleCostLabel(TurnDelay, [this] { View().ShowUpgradeButton(true); });
 }
 
-/// Unless it is forced, the leaderboard waits until the coins have run out, so as not to break into the building.
 void DioramaController::ShowLeadboard(bool forceShow, Action callback) {
     _leadboardRequests.push_back({forceShow, std::move(callback)});
     if (_leadboardRequests.size() == 1) ServeLeadboardRequest();

@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "framework/utils/RookRandom.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/Counters.h"
 #include "meta/progression/names/NameGenerator.h"
 
 namespace Brackwater {
@@ -41,7 +42,8 @@ LeadboardController& LeadboardController::SetRange(int from, int to) {
 void LeadboardController::Show() {
     int place = Saved().leadboardPlace;
     if (place >= EntryCount) place -= RookRandom::Range(LeastSetback, GreatestSetback);
-    Saved().leadboardPlace = place + _placeRange;
+    Saved().leadboardPlace = place;
+    AddTo(Saved().leadboardPlace, _placeRange);
     The<SaveSystem>().Save();
     _climbDelay = Tween::Delay(this, ClimbDelay, [this, place] { BeginClimb(ShownPlace(place)); });
     PopupController::Show();
@@ -63,9 +65,8 @@ void LeadboardController::BeginClimb(int fromPlace) {
     LeadboardList& list = *View().list;
     list.currentRow->SetPlayer(player.name, player.flag, true);
     list.currentRow->SetRank(EntryCount - fromPlace);
-    list.UpdateContent().ToPlace(fromPlace, toPlace).OnCompleteAnimation({this, [this] {
-                                                                              View().ShowNextButton(true);
-                                                                          }});
+    const auto showNext = [this] { View().ShowNextButton(true); };
+    list.UpdateContent().ToPlace(fromPlace, toPlace).OnCompleteAnimation({this, showNext});
 }
 
 LeadboardList::Row LeadboardController::RowAt(int index) const {

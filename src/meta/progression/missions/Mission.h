@@ -49,7 +49,14 @@ struct Mission {
     DESCRIBE(Mission, void, FIELDS(Data, CurrentProgress, Difficulty), PROPERTIES(Target, Reward))
 
 private:
-    int Pick(int easy, int normal, int hard) const { return Difficulty == 1 ? easy : Difficulty == 2 ? normal : hard; }
+    int Pick(int easy, int normal, int hard) const {
+        switch (Difficulty) {
+            case 1: return easy;
+            case 2: return normal;
+            case 3: return hard;
+            default: return 0;
+        }
+    }
 };
 
 }  // namespace Brackwater

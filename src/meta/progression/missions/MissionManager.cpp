@@ -49,6 +49,23 @@ void MissionManager::IncrementMissionObjective(MissionType type) {
 void MissionManager::Initialize() {
     if (!Remote().MissionAndRewardsConfig.UseMissions) return;
     std::erase_if(_missionsData, [](Ref<MissionData> data) { return !data; });
+    Load();
+    SetupMission();
+}
+
+void MissionManager::Load() {
+    _nextRefreshDate = DailyReset::Load(RefreshDateKey, _dayResetHour);
+}
+
+void MissionManager::Save() const {
+    DailyReset::Save(RefreshDateKey, _nextRefreshDate);
+}
+
+DateTime MissionManager::GetNextRefreshDate() const {
+    return DailyReset::NextAfter(Clock::Now(), _dayResetHour);
+}
+
+void MissionManager::SetupMission() {
     _currentMissionData.clear();
     RefreshIfDue();
     for (int slot : Slots) {
@@ -61,10 +78,10 @@ void MissionManager::Initialize() {
 }
 
 void MissionManager::RefreshIfDue() {
-    _nextRefreshDate = DailyReset::Load(RefreshDateKey, _dayResetHour);
     if (Clock::Now() < _nextRefreshDate) return;
     for (int slot : Slots) StoredSettings::DeleteKey(SlotKey(slot));
-    _nextRefreshDate = DailyReset::Renew(RefreshDateKey, _dayResetHour);
+    _nextRefreshDate = GetNextRefreshDate();
+    Save();
 }
 
 // A mission that the game no longer has leaves its slot empty until the next refresh.
@@ -81,7 +98,6 @@ void MissionManager::FillSlot(int slot) {
     StoredSettings::SetString(SlotKey(slot), ProgressKey(data->ID, slot));
 }
 
-// Null when every kind is in use.
 Ref<MissionData> MissionManager::GetRandomMission() const {
     std::vector<Ref<MissionData>> unused = _missionsData;
     for (const Mission& mission : _currentMissionData) {
@@ -97,7 +113,10 @@ bool MissionManager::CheckHasCompletedMissions() const {
 }
 
 int MissionManager::CompleteMission(const Mission& mission) {
-    StoredSettings::DeleteKey(SlotKey(mission.Difficulty));
+    const bool isCurrent = std::ranges::any_of(_currentMissionData, [&](const Mission& current) {
+        return current.Data == mission.Data && current.Difficulty == mission.Difficulty;
+    });
+    if (isCurrent) StoredSettings::DeleteKey(SlotKey(mission.Difficulty));
     return mission.Reward();
 }
 

@@ -25,19 +25,27 @@ public:
     /// Some mission has reached its target and waits to be collected.
     bool CheckHasCompletedMissions() const;
 
-    /// Frees the mission's slot, and gives its reward for the caller to pay.
+    /// Frees the slot of a current mission, and gives its reward for the caller to pay.
     int CompleteMission(const Mission& mission);
 
     /// Negative once the moment has passed.
     TimeSpan GetTimeUntilNextRefresh() const;
+    DateTime GetNextRefreshDate() const;
+
+    /// One of the kinds that are not among the current missions. Null when all are.
+    Ref<MissionData> GetRandomMission() const;
+
+    /// These read and write the moment of the next refresh.
+    void Load();
+    void Save() const;
 
     DESCRIBE(MissionManager, Component, FIELDS(_dayResetHour, _missionsData), PROPERTIES(_currentMissionData))
 
 private:
+    void SetupMission();
     void RefreshIfDue();
     void LoadSlot(int slot, int id);
     void FillSlot(int slot);
-    Ref<MissionData> GetRandomMission() const;
 
     int _dayResetHour = 0;
     std::vector<Ref<MissionData>> _missionsData;

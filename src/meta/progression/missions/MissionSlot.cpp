@@ -1,9 +1,7 @@
 #include "meta/progression/missions/MissionSlot.h"
 
 #include "engine/text/Localization.h"
-#include "game/save/SaveSystem.h"
-#include "game/utils/Counters.h"
-#include "levels/screens/ingame/InGameController.h"
+#include "meta/progression/Currency.h"
 #include "meta/progression/missions/MissionManager.h"
 #include "ui/shell/navbar/NavBarController.h"
 
@@ -49,9 +47,8 @@ void MissionSlot::Refresh() {
 
 void MissionSlot::CollectReward() {
     GetObject().SetActive(false);
-    AddTo(Saved().coins, MissionManager::Instance()->CompleteMission(CurrentMission()));
-    The<SaveSystem>().Save();
-    The<InGameController>().SetCash(float(Saved().coins));
+    Currency::Coins.Add(MissionManager::Instance()->CompleteMission(CurrentMission()));
+    Currency::Coins.ShowBalance();
     The<NavBarController>().UpdateToDoStates();
     OnCollected();
 }

@@ -4,8 +4,8 @@
 #include "engine/host/StoredSettings.h"
 #include "game/inventory/Inventory.h"
 #include "meta/collection/boosters/BoostersController.h"
+#include "meta/progression/Currency.h"
 #include "meta/progression/store/BoughtBoosters.h"
-#include "meta/progression/store/Currency.h"
 #include "publisher/Services.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/navbar/NavBarController.h"
@@ -43,8 +43,9 @@ void StoreGoods(const OfferPack& pack) {
     for (const Sum& sum : SumsIn(pack)) {
         if (sum.amount > 0) sum.currency.Add(sum.amount);
     }
-    for (const CardPiecesOffer& pieces : pack.cardPieces)
+    for (const CardPiecesOffer& pieces : pack.cardPieces) {
         Inventory::AddItems({EntityKind::Card, pieces.cardKey}, pieces.quantity);
+    }
     if (pack.boosters > 0) BoostersController::AddUnopened(pack.boosters);
 }
 
@@ -77,7 +78,7 @@ bool OfferController::TryShowOffer(std::string_view productId) {
     OfferContainer& offer = *View().CurrentOffer();
     _endOfferTime = EndTimeOf(offer.GetOfferPack());
     offer.SetTimerVisible(_endOfferTime.has_value());
-    offer.SetInteractible(true);
+    View().SetButtonsInteractible(true);
     offer.SetPriceText(Publisher::Sdk().GetStore().GetLocalizedPrice(offer.GetOfferPack().productId));
     UpdateTimer();
     return true;

@@ -43,6 +43,10 @@ OfferContainer* OfferView::FindOffer(std::string_view productId) const {
     return found != _offers.rend() ? found->Get() : nullptr;
 }
 
+void OfferView::SetButtonsInteractible(bool isInteractible) {
+    if (_currentOffer) _currentOffer->SetInteractible(isInteractible);
+}
+
 void OfferView::Hide() {
     FadingView::Hide();
     SetCurrent(nullptr);

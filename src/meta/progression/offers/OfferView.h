@@ -48,6 +48,8 @@ public:
     Event<> EventBuy;
     Event<> EventClose;
 
+    const std::vector<Ref<OfferContainer>>& Offers() const { return _offers; }
+
     /// None while no pack is on show.
     OfferContainer* CurrentOffer() const { return _currentOffer; }
 
@@ -56,6 +58,7 @@ public:
     bool HasOffer(std::string_view productId) const { return FindOffer(productId); }
 
     void ShowOffer(std::string_view productId) { SetCurrent(FindOffer(productId)); }
+    void SetButtonsInteractible(bool isInteractible);
 
     /// The popup goes at once; the shade fades after it.
     void Hide() override;

@@ -9,8 +9,8 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "game/utils/Counters.h"
-#include "levels/screens/ingame/InGameController.h"
 #include "meta/collection/boosters/BoostersController.h"
+#include "meta/progression/Currency.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/shell/lobby/LobbyController.h"
@@ -21,17 +21,14 @@ namespace Brackwater {
 namespace {
 
 constexpr std::string_view Tag = "[BattlePassController]";
-constexpr int MostRewardIcons = 50;
 constexpr float BadgeLingerSeconds = 1;
 constexpr float CenteringDelayAfterClaim = 1;
 const Vec3 BadgeTargetOffset{30, 0, 0};
 
 void ShowSavedCurrencies() {
-    auto& inGame = The<InGameController>();
-    inGame.SetCash(float(Saved().coins));
-    inGame.SetGems(float(Saved().gems));
-    inGame.SetDioramaCoins(float(Saved().dioramaCoins));
-    inGame.SetTickets(float(Saved().tickets));
+    for (const Currency& currency : {Currency::Coins, Currency::Gems, Currency::DioramaCoins, Currency::Tickets}) {
+        currency.ShowBalance();
+    }
 }
 
 }  // namespace
@@ -95,8 +92,9 @@ BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spaw
     const auto arrived = [this, hideOnComplete] {
         UpdateLevelBadge(/*showLevelUpFX=*/true);
         // A unit may be discovered as the level loads, and in the lobby the badge is the only way into the pass.
-        if (hideOnComplete && !The<LobbyController>().IsShown())
+        if (hideOnComplete && !The<LobbyController>().IsShown()) {
             HideLevelBadge(/*immediate=*/false, BadgeLingerSeconds);
+        }
     };
     auto& icons = The<FlyingCoinsController>();
     icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
@@ -177,21 +175,16 @@ void BattlePassController::ClaimHandler(BattlePassViewItem& item) {
 }
 
 void BattlePassController::Grant(const BattlePassLevelStruct& level, Vec3 origin) {
-    const auto pay = [&](int& balance, CoinType icon, Vec3 bar) {
-        balance += level.RewardsCount;
-        The<FlyingCoinsController>()
-            .SpawnCoins(icon, std::min(level.RewardsCount, MostRewardIcons), origin, bar)
-            .OnComplete({this, [] { ShowSavedCurrencies(); }});
+    const auto pay = [&](const Currency& currency) {
+        currency.Add(level.RewardsCount);
+        currency.Fly(level.RewardsCount, origin).OnComplete({this, [] { ShowSavedCurrencies(); }});
     };
-    const auto& bars = The<InGameController>();
-    SaveBox& saved = Saved();
     switch (level.RewardType) {
         using enum BattlePassRewardType;
-        case Coins: return pay(saved.coins, CoinType::Coin, bars.GetCashBarPosition());
-        case Gems: return pay(saved.gems, CoinType::Gem, bars.GetGemsBarPosition());
-        case DioramaCoins:
-            return pay(saved.dioramaCoins, CoinType::DioramaCoinReward, bars.GetDioramaCashBarPosition());
-        case Tickets: return pay(saved.tickets, CoinType::Ticket, bars.GetTicketsBarPosition());
+        case Coins: return pay(Currency::Coins);
+        case Gems: return pay(Currency::Gems);
+        case DioramaCoins: return pay(Currency::DioramaCoins);
+        case Tickets: return pay(Currency::Tickets);
         case Card: return GrantCard(level);
         case Booster:
             Hide();

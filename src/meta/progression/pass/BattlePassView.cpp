@@ -21,6 +21,8 @@ void BattlePassView::OnCreate() {
 void BattlePassView::Initialize(const BattlePassSettings& settings, bool forceCreate) {
     if (_settings && !forceCreate) return;
     _settings = &settings;
+    _currentLevel = 0;
+    _delayedCentering.Kill();
     for (BattlePassViewItem* item : std::exchange(_items, {})) item->GetObject().Destroy();
 
     Vec3 position = _itemOrigin->LocalPosition();

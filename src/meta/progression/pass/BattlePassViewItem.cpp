@@ -22,7 +22,7 @@ void BattlePassViewItem::Initialize(int itemID, int badgeIndex, int targetExp, c
     ShowClaimButton(false);
     ShowClaimedCheckmark(false);
     ShowCurrentProgress(false);
-    ShowBadgeLook(_sprLevelBadges, badgeIndex);
+    SetBadge(badgeIndex);
     if (!ShowReward(level.RewardType)) {
         return A::Warning("Can't find required reward item, skipping...", "[BattlePassViewItem]");
     }

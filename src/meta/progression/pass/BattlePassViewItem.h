@@ -26,6 +26,7 @@ public:
 
     void SetProgress(float targetProgress, bool immediate);
     void SetUnlockedState(bool isUnlocked);
+    void SetBadge(int badgeIndex) { ShowBadgeLook(_sprLevelBadges, badgeIndex); }
     void ShowClaimButton(bool isShown);
     void ShowClaimedCheckmark(bool isShown) { _sprClaimed->GetObject().SetActive(isShown); }
 

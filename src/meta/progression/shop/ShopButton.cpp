@@ -45,7 +45,11 @@ void ShopButton::Initialize(int level) {
     Write(_lblUnlockAtLevel, NumberedText("shop_unlockAtLevel", _unlockedAtLevel));
 
     if (!HeaderTerm().empty()) Write(_lblHeader, Localization::Translate(HeaderTerm()));
-    if (_itemType == ShopItemType::Special) Write(_lblDescription, Localization::Translate("shop_special"));
+    if (_itemType == ShopItemType::Special) {
+        Write(_lblDescription, Localization::Translate("shop_special"));
+    } else if (_itemType != ShopItemType::Gems && _itemType != ShopItemType::OfferPack) {
+        Write(_lblDescription, "");
+    }
     UpdateItemsCountPrimary(_rewardedItemsCountPrimary);
     WriteCount(_lblItemsCountSecondary, _rewardedItemsCountSecondary, _rewardedItemsCountSecondarySuffix);
 }

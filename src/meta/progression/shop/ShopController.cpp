@@ -4,9 +4,9 @@
 #include "framework/log/A.h"
 #include "game/save/SaveSystem.h"
 #include "meta/collection/boosters/BoostersController.h"
+#include "meta/progression/Currency.h"
 #include "meta/progression/offers/OfferController.h"
 #include "meta/progression/store/BoughtBoosters.h"
-#include "meta/progression/store/Currency.h"
 #include "publisher/Services.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -43,18 +43,17 @@ void ShopController::CheckProductIDs(const Publisher::QuimblySettings& settings)
     for (const ShopButton* item : View().Buttons()) {
         const std::string& id = item->ProductID();
         if (id.empty()) continue;
-        if (!settings.FindProduct(id))
-            return A::Warning(fmt::format("A product with ID [{}] doesn't exist! Aborting shop initialization...", id),
-                              Tag);
+        if (!settings.FindProduct(id)) {
+            A::Warning(fmt::format("A product with ID [{}] doesn't exist! Aborting shop initialization...", id), Tag);
+            return;
+        }
         ++found;
     }
     const size_t listed = settings.products.size();
     A::Verbose(fmt::format("Product ID check has been passed! Found {} / {} products", found, listed), Tag);
-    if (listed < found)
-        A::Warning(
-            "Some of the product IDs were found at least twice, probably it duplicates somewhere... "
-            "Please check!",
-            Tag);
+    if (listed >= found) return;
+    A::Warning("Some of the product IDs were found at least twice, probably it duplicates somewhere... Please check!",
+               Tag);
 }
 
 void ShopController::Show() {

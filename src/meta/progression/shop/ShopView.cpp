@@ -45,8 +45,9 @@ void ShopView::InitializeButtons(bool isInAppEnabled, int level) {
 }
 
 void ShopView::LayOutShelves() {
-    for (size_t i = 0; i < std::min(grids.size(), headers.size()); ++i)
+    for (size_t i = 0; i < std::min(grids.size(), headers.size()); ++i) {
         headers[i]->SetActive(HasItemsOnSale(grids[i]->GetObject()));
+    }
     table->Reposition();
     scrollView->ResetPosition();
 }

@@ -33,6 +33,7 @@ public:
     Ref<UIGrid> boostersGrid;
 
     const std::vector<Ref<ShopButton>>& Buttons() const { return _buttons; }
+    ShopGemCurrencySwitcher* GetShopGemCurrencySwitcher() const { return _shopGemCurrencySwitcher; }
 
     /// Decides which items are on sale to a player at that shown level, and lays them out.
     void InitializeButtons(bool isInAppEnabled, int level);

@@ -68,8 +68,9 @@ void StoreClient::OnPurchaseComplete(const ProductInfo& productInfo, const Purch
     const std::string& productId = productInfo.productId;
     if (!Sells(productId) || StoredSettings::HasKey(GrantedKey(productInfo))) return;
     if (productId == PerLaunch<PendingPurchase>().productId) EndPurchase();
-    if (!validation.isValid)
+    if (!validation.isValid) {
         return A::Warning(fmt::format("The purchase of `{}` is not valid, and grants nothing.", productId), _logTag);
+    }
 
     StoredSettings::SetInt(GrantedKey(productInfo), 1);
     Grant(productId);
@@ -78,8 +79,11 @@ void StoreClient::OnPurchaseComplete(const ProductInfo& productInfo, const Purch
 void StoreClient::OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo& productInfo,
                                     const std::string& description) {
     EndPurchase();
-    A::Error(fmt::format("PurchaseFailure: {} | {} | {}", EnumName(reason), productInfo.productId, description),
-             _logTag);
+    const std::string message =
+        fmt::format("PurchaseFailure: {} | {} | {}", EnumName(reason), productInfo.productId, description);
+    // A player who thinks better of it is ordinary play.
+    if (reason == PurchaseFailureReason::UserCancelled) return A::Warning(message, _logTag);
+    A::Error(message, _logTag);
 }
 
 }  // namespace Brackwater

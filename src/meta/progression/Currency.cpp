@@ -1,4 +1,4 @@
-#include "meta/progression/store/Currency.h"
+#include "meta/progression/Currency.h"
 
 #include "game/save/SaveSystem.h"
 #include "game/utils/Counters.h"

@@ -8,7 +8,7 @@ namespace Brackwater {
 class FlyingCoinsController;
 class InGameController;
 
-/// A currency that can be bought: where it is saved, its flying icon and its bar.
+/// A currency that can be won or bought: where it is saved, its flying icon and its bar.
 struct Currency {
     static const Currency Coins, DioramaCoins, Gems, Tickets;
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Brackwater {
-
-/// The battle pass, the missions and the daily rewards.
-void RegisterRewardTypes();
-
-}  // namespace Brackwater

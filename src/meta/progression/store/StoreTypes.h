@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Brackwater {
-
-/// The components and assets of the shop and the offers.
-void RegisterStoreTypes();
-
-}  // namespace Brackwater
