@@ -31,7 +31,7 @@ using namespace Platform;
 
 struct Options {
     std::string saveFolder;
-    std::string remoteFile;
+    std::string remoteFile = Application::RootFolder() / "assets" / "remote-config.json";
     std::optional<std::string> size;
     bool isDevMode = false;
     std::vector<std::string> assetOverlays;
@@ -42,7 +42,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Brackwater " + Application::Version());
     app.add_option("--save-dir", options.saveFolder, "Keep the save here, not in ~/.local/share/brackwater")
         ->type_name("DIR");
-    app.add_option("--remote-config", options.remoteFile, R"(Remote values, as in {"OffersAB": {"useOffers": true}})")
+    app.add_option("--remote-config", options.remoteFile, "Take the remote values from here, not assets/remote-config.json")
         ->type_name("FILE");
     app.add_option("--size", options.size, "The window's size; by default it fits the desktop")->type_name("WxH");
     app.add_flag("--dev", options.isDevMode, "Switch on the developer's console and keys");
@@ -78,7 +78,7 @@ void RunFrames(World& world, const Window& window) {
 void Play(const Options& options) {
     const auto size = options.size ? std::optional(ParsePixelSize(*options.size)) : std::nullopt;
     Publisher::LocalOptions publisherOptions;
-    if (!options.remoteFile.empty()) publisherOptions.remote = Publisher::RemoteValues::FromFile(options.remoteFile);
+    publisherOptions.remote = Publisher::RemoteValues::FromFile(options.remoteFile);
     std::vector<fs::path> assetFolders(options.assetOverlays.begin(), options.assetOverlays.end());
     std::ranges::copy(Application::AssetFolders(), std::back_inserter(assetFolders));
 

@@ -1,5 +1,7 @@
 #include "playtest/player/Autoplay.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/cards/dealing/CardsSpawner.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/UnitsSystem.h"
@@ -34,19 +36,17 @@ constexpr double AfterCardSeconds = 1;
 /// One level, from the lobby until its number is past.
 class LevelPlayer {
 public:
-    LevelPlayer(Driver& driver, Care care) : _driver(driver), _care(care), _random(Random::Decoration().Next()) {}
+    LevelPlayer(Driver& driver, Care care, const Print& print)
+        : _driver(driver), _care(care), _print(print), _random(Random::Decoration().Next()) {}
 
-    /// Gives the line to print.
-    std::string Play() {
+    void Play() {
         while (Saved().displayLevelIndex == _level) {
             if (Time::Now() > _deadline) throw Failure("autoplay is stuck in level {}: {}", _level, Situation());
             Act();
             _driver.Wait(GlanceSeconds);
-            if (IsFighting()) _fightSeconds += GlanceSeconds;
+            WatchFight();
         }
-        if (_hasSkipped) return fmt::format("level {}: lost", _level);
-        return fmt::format("level {}: won at try {}, {:.0f} s of fighting, {} left standing", _level, _tries,
-                           _fightSeconds, _survivors);
+        if (!_hasSkipped) Report("won", fmt::format("{} left standing", _survivors));
     }
 
 private:
@@ -63,11 +63,12 @@ private:
         if (!_driver.Until([] { return !TouchPointOf("LobbyView.btnStart"); }, 1)) return;
         if (++_tries > MostTries) throw Failure("autoplay did not win level {} in {} tries", _level, MostTries);
         _isInBattle = true;
-        _fightSeconds = 0;
+        _fightSeconds.clear();
         _deadline = Time::Now() + LongestTrySeconds;
     }
 
     void AnswerLoss() {
+        if (_isInBattle) Report("lost", fmt::format("{} foes left", The<UnitsSystem>().EnemyUnits().size()));
         _isInBattle = false;
         _hasSkipped = _care == Care::Careless;
         Menus::TryTap(_driver, _hasSkipped ? "GameOverView.btnSkip" : "GameOverView.btnRestart");
@@ -78,10 +79,17 @@ private:
         return level && !level->levelCompletion->IsLevelCompleted() ? level : nullptr;
     }
 
-    bool IsFighting() {
-        if (!OpenStage() || !OpenStage()->fightChecker->IsFightStarted()) return false;
+    void WatchFight() {
+        const bool wasFighting = std::exchange(_isFighting, OpenStage() && OpenStage()->fightChecker->IsFightStarted());
+        if (!_isFighting) return;
+        if (!wasFighting || _fightSeconds.empty()) _fightSeconds.push_back(0);
+        _fightSeconds.back() += GlanceSeconds;
         _survivors = The<UnitsSystem>().PlayerUnits().size();
-        return true;
+    }
+
+    void Report(std::string_view outcome, std::string_view rest) const {
+        _print(fmt::format("level {}: {} at try {}, {:.0f} s of fighting, {}", _level, outcome, _tries,
+                           fmt::join(_fightSeconds, " + "), rest));
     }
 
     bool HasHandToPlay() const {
@@ -94,6 +102,7 @@ private:
         while (HasHandToPlay()) {
             if (PlayOneCard()) continue;
             _isInBattle = !Menus::TryTap(_driver, "InGameView.buttonsBar.btnRestart");
+            if (!_isInBattle) _print(fmt::format("level {}: restarted, since no card can be played", _level));
             return;
         }
     }
@@ -118,22 +127,24 @@ private:
 
     Driver& _driver;
     const Care _care;
+    const Print& _print;
     RandomStream _random;
     const int _level = Saved().displayLevelIndex;
     double _deadline = Time::Now() + LongestTrySeconds;
     int _tries = 0;
-    double _fightSeconds = 0;
+    std::vector<double> _fightSeconds;  // of each stage of this try
     size_t _survivors = 0;
+    bool _isFighting = false;
     bool _isInBattle = false;
     bool _hasSkipped = false;
 };
 
 }  // namespace
 
-void Autoplay(Driver& driver, int levels, Care care, const std::function<void(const std::string&)>& print) {
+void Autoplay(Driver& driver, int levels, Care care, const Print& print) {
     driver.RequireRunning();
     if (!driver.Until([] { return LevelContainer::Instance() != nullptr; })) throw Failure("no level has loaded");
-    for (int played = 0; played < levels; ++played) print(LevelPlayer(driver, care).Play());
+    for (int played = 0; played < levels; ++played) LevelPlayer(driver, care, print).Play();
 }
 
 }  // namespace Playtest

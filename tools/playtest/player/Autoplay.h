@@ -9,8 +9,10 @@ class Driver;
 
 enum class Care { Sensible, Careless };
 
-/// Plays that many levels by touches alone, and prints a line on each. A sensible player tries a level until it is
+using Print = std::function<void(const std::string&)>;
+
+/// Plays that many levels by touches alone, and prints a line on each try. A sensible player tries a level until it is
 /// won; a careless one drops its cards anywhere, tries once and skips what it loses. Throws a `Failure` when stuck.
-void Autoplay(Driver& driver, int levels, Care care, const std::function<void(const std::string&)>& print);
+void Autoplay(Driver& driver, int levels, Care care, const Print& print);
 
 }  // namespace Playtest

@@ -42,7 +42,7 @@ constexpr std::string_view TutorButtons[] = {
 };
 
 /// For empty slots. Their tiles are in sight when the collection opens.
-constexpr std::string_view StapleCards[] = {"plus5", "times2", "plus3"};
+constexpr std::string_view StapleCards[] = {"plus5", "times2", "swords"};
 
 bool TryTapAny(Driver& driver, std::span<const std::string_view> targets) {
     return std::ranges::any_of(targets, [&](std::string_view target) { return TryTap(driver, target); });

@@ -16,18 +16,27 @@ using namespace Brackwater;
 constexpr size_t SpotsPerCard = 4;
 constexpr float SummonDistance = 3;
 constexpr float BodyRadius = 0.5f;
+constexpr float Leeway = 2;  // more than the body of any unit
+constexpr float FreeGroundStep = 0.5f;
 
 /// How far along the way from the friends to the foes a trap goes.
 constexpr float TrapShare = 0.65f;
 
 using Units = std::vector<Ref<Unit>>;
 
-enum class Aim { Friends, Foes, BeforeFriends, Lane };
+/// `Troops` are the foes other than bosses, whom most cards that remove or convert pass over.
+enum class Aim { Friends, Foes, Troops, BeforeFriends, Lane };
+
+enum class Turn { Convert, Divide, Remove, Weaken, Strike, Build, Recruit, Transform, Arm, Strengthen, Multiply, Fuse };
 
 struct Plan {
-    int turn;  // lower first
+    Turn turn;
     Aim aim;
 };
+
+bool IsAtEnemies(Aim aim) {
+    return aim == Aim::Foes || aim == Aim::Troops;
+}
 
 bool KeyHas(const Card& card, std::initializer_list<std::string_view> words) {
     std::string key = card.UniversalKey();
@@ -36,19 +45,23 @@ bool KeyHas(const Card& card, std::initializer_list<std::string_view> words) {
 }
 
 Plan PlanFor(const Card& card) {
-    if (KeyHas(card, {"charm"})) return {0, Aim::Foes};
-    if (KeyHas(card, {"divide"})) return {1, Aim::Foes};
-    if (KeyHas(card, {"minus", "chicken"})) return {2, Aim::Foes};
-    if (KeyHas(card, {"trap", "barrel", "creeper", "tar"})) return {3, Aim::Lane};
-    if (KeyHas(card, {"wall", "cannon", "ballista", "portal"})) return {4, Aim::BeforeFriends};
-    if (KeyHas(card, {"plus"})) return {5, Aim::Friends};
-    if (KeyHas(card, {"times"})) return {9, Aim::Friends};
+    if (KeyHas(card, {"charm"})) return {Turn::Convert, Aim::Troops};
+    if (KeyHas(card, {"divide"})) return {Turn::Divide, Aim::Troops};
+    if (KeyHas(card, {"minus"})) return {Turn::Remove, Aim::Foes};
+    if (KeyHas(card, {"chicken", "poison", "bubble", "saucer"})) return {Turn::Remove, Aim::Troops};
+    if (KeyHas(card, {"curse", "shrink"})) return {Turn::Weaken, Aim::Foes};
+    if (KeyHas(card, {"trap", "barrel", "creeper", "tar"})) return {Turn::Build, Aim::Lane};
+    if (KeyHas(card, {"wall", "cannon", "ballista", "portal", "squad", "archers"}))
+        return {Turn::Build, Aim::BeforeFriends};
+    if (KeyHas(card, {"plus"})) return {Turn::Recruit, Aim::Friends};
+    if (KeyHas(card, {"times"})) return {Turn::Multiply, Aim::Friends};
+    if (KeyHas(card, {"fusion"})) return {Turn::Fuse, Aim::Friends};
     switch (card.GetCardCategory()) {
-        case CardCategory::Spells: return {3, Aim::Foes};
-        case CardCategory::Units: return {4, Aim::BeforeFriends};
-        case CardCategory::Animals: return {6, Aim::Friends};
-        case CardCategory::Weapons: return {7, Aim::Friends};
-        default: return {8, card.IsAffectingPlayerUnits() ? Aim::Friends : Aim::Foes};
+        case CardCategory::Spells: return {Turn::Strike, Aim::Foes};
+        case CardCategory::Units:
+        case CardCategory::Animals: return {Turn::Transform, Aim::Friends};
+        case CardCategory::Weapons: return {Turn::Arm, Aim::Friends};
+        default: return {Turn::Strengthen, card.IsAffectingPlayerUnits() ? Aim::Friends : Aim::Foes};
     }
 }
 
@@ -56,12 +69,16 @@ float StrengthOf(const Unit& unit) {
     return std::sqrt(unit.CurrentHP() * unit.Damage());
 }
 
-float StrengthWithin(const Units& units, Vec3 spot, float radius) {
-    float strength = 0;
+/// Of the units that the card would light there: those in its circle, or as many of the nearest as it takes.
+float StrengthUnder(const Card& card, const Units& units, Vec3 spot) {
+    std::vector<std::pair<float, float>> lit;  // distance, strength
     for (const Unit* unit : units) {
-        if (Distance(Flat(unit->Position()), spot) <= radius + BodyRadius) strength += StrengthOf(*unit);
+        const float distance = Distance(Flat(unit->Position()), spot);
+        if (distance <= card.UpgradedRadius() + BodyRadius) lit.emplace_back(distance, StrengthOf(*unit));
     }
-    return strength;
+    std::ranges::sort(lit);
+    if (const int most = card.UpgradedAffectedUnits(); most > 0 && std::ssize(lit) > most) lit.resize(most);
+    return std::accumulate(lit.begin(), lit.end(), 0.f, [](float sum, const auto& unit) { return sum + unit.second; });
 }
 
 /// The middle of the units that one circle might hold together with this one.
@@ -76,14 +93,14 @@ Vec3 MiddleOfCrowd(const Units& units, const Unit& member, float radius) {
     return sum / count;
 }
 
-/// Places among a side's units on the screen, by the strength that a circle of that radius covers there.
-std::vector<Vec3> BestSpots(Owner side, float radius) {
-    const Units& units = The<UnitsSystem>().UnitsOf(side);
+/// Places among those of the units that are on the screen, by the strength that the card covers there.
+std::vector<Vec3> BestSpots(const Card& card, const Units& units) {
+    const float radius = card.UpgradedRadius();
     std::vector<std::pair<float, Vec3>> rated;
     for (const Unit* unit : units) {
         if (!VisibleCenterOf(unit->GetObject())) continue;
         for (Vec3 spot : {MiddleOfCrowd(units, *unit, radius), Flat(unit->Position())}) {
-            rated.emplace_back(StrengthWithin(units, spot, radius), spot);
+            rated.emplace_back(StrengthUnder(card, units, spot), spot);
         }
     }
     std::ranges::stable_sort(rated, std::greater(), [](const auto& spot) { return spot.first; });
@@ -96,14 +113,28 @@ std::vector<Vec3> BestSpots(Owner side, float radius) {
     return spots;
 }
 
-std::vector<Vec3> SpotsFor(Aim aim, float radius) {
-    std::vector<Vec3> friends = BestSpots(Owner::Player, radius);
-    std::vector<Vec3> foes = BestSpots(Owner::Enemy, radius);
-    if (aim == Aim::Foes) return foes;
+/// Empty ground for a card that asks for it: the first on the way from that place to the front.
+Vec3 FreeGroundNear(Vec3 place, float radius) {
+    const auto isInTheWay = [&](const Unit* unit) { return Distance(Flat(unit->Position()), place) < radius + Leeway; };
+    const float side = place.x > 0 ? -1 : 1;
+    while (std::ranges::any_of(The<UnitsSystem>().PlayerUnits(), isInTheWay)) place += Vec3(side / 2, 0, 1) * FreeGroundStep;
+    return place;
+}
+
+std::vector<Vec3> SpotsFor(const Card& card, Aim aim) {
+    Units enemies = The<UnitsSystem>().EnemyUnits();
+    const auto isBoss = [](const Unit* unit) { return unit->IsBoss(); };
+    if (aim == Aim::Troops && !std::ranges::all_of(enemies, isBoss)) std::erase_if(enemies, isBoss);
+    std::vector<Vec3> foes = BestSpots(card, enemies);
+    if (IsAtEnemies(aim)) return foes;
+
+    std::vector<Vec3> friends = BestSpots(card, The<UnitsSystem>().PlayerUnits());
     for (Vec3& spot : friends) {
         if (aim == Aim::BeforeFriends) spot.z += SummonDistance;
         if (aim == Aim::Lane && !foes.empty()) spot = Lerp(spot, foes.front(), TrapShare);
     }
+    if (aim == Aim::BeforeFriends && !friends.empty())
+        friends.push_back(FreeGroundNear(friends.front(), card.UpgradedRadius()));
     return friends;
 }
 
@@ -118,12 +149,12 @@ std::vector<CardMove> SensibleMoves() {
     std::vector<CardMove> moves;
     for (int index : order) {
         const Card& card = *hand[index];
-        for (Vec3 spot : SpotsFor(PlanFor(card).aim, card.UpgradedRadius())) moves.push_back({index, spot});
+        for (Vec3 spot : SpotsFor(card, PlanFor(card).aim)) moves.push_back({index, spot});
     }
     // A card that its own side refuses must still leave the hand, or there is no fight.
     for (int index : order) {
-        const Aim other = PlanFor(*hand[index]).aim == Aim::Foes ? Aim::Friends : Aim::Foes;
-        for (Vec3 spot : SpotsFor(other, hand[index]->UpgradedRadius())) moves.push_back({index, spot});
+        const Aim other = IsAtEnemies(PlanFor(*hand[index]).aim) ? Aim::Friends : Aim::Foes;
+        for (Vec3 spot : SpotsFor(*hand[index], other)) moves.push_back({index, spot});
     }
     return moves;
 }
