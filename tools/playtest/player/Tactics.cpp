@@ -17,7 +17,7 @@ constexpr size_t SpotsPerCard = 4;
 constexpr float SummonDistance = 3;
 constexpr float BodyRadius = 0.5f;
 constexpr float Leeway = 2;  // more than the body of any unit
-constexpr float FreeGroundStep = 0.5f;
+constexpr float FarthestFreeGround = 12;
 
 /// How far along the way from the friends to the foes a trap goes.
 constexpr float TrapShare = 0.65f;
@@ -113,11 +113,19 @@ std::vector<Vec3> BestSpots(const Card& card, const Units& units) {
     return spots;
 }
 
-/// Empty ground for a card that asks for it: the first on the way from that place to the front.
+bool IsFree(Vec3 spot, float radius) {
+    const auto isInTheWay = [&](const Unit* unit) { return Distance(Flat(unit->Position()), spot) < radius + Leeway; };
+    return std::ranges::none_of(The<UnitsSystem>().PlayerUnits(), isInTheWay) &&
+           std::ranges::none_of(The<UnitsSystem>().EnemyUnits(), isInTheWay);
+}
+
+/// The nearest empty ground beside or beyond that place, for a card that asks for it.
 Vec3 FreeGroundNear(Vec3 place, float radius) {
-    const auto isInTheWay = [&](const Unit* unit) { return Distance(Flat(unit->Position()), place) < radius + Leeway; };
-    const float side = place.x > 0 ? -1 : 1;
-    while (std::ranges::any_of(The<UnitsSystem>().PlayerUnits(), isInTheWay)) place += Vec3(side / 2, 0, 1) * FreeGroundStep;
+    for (float distance = 1; distance <= FarthestFreeGround; ++distance) {
+        for (Vec3 way : {Vec3(0, 0, 1), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, 0.7f), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
+            if (IsFree(place + way * distance, radius)) return place + way * distance;
+        }
+    }
     return place;
 }
 
@@ -133,7 +141,7 @@ std::vector<Vec3> SpotsFor(const Card& card, Aim aim) {
         if (aim == Aim::BeforeFriends) spot.z += SummonDistance;
         if (aim == Aim::Lane && !foes.empty()) spot = Lerp(spot, foes.front(), TrapShare);
     }
-    if (aim == Aim::BeforeFriends && !friends.empty())
+    if (aim != Aim::Friends && !friends.empty())
         friends.push_back(FreeGroundNear(friends.front(), card.UpgradedRadius()));
     return friends;
 }

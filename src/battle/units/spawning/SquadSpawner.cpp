@@ -63,6 +63,11 @@ void SquadSpawner::OnCreate() {
     The<UnitsSystem>().RegisterSpawner(this);
 }
 
+// The diorama hides the level, which stops its routines.
+void SquadSpawner::OnEnable() {
+    if (!_recruits.empty() && !_upgrading.IsRunning()) _upgrading = StartRoutine(UseUpgrade());
+}
+
 void SquadSpawner::UseRandomSpawner() {
     if (!RandomSpawner) return;
     RandomSpawner->SetRandom(CardsToUse);
@@ -79,16 +84,15 @@ void SquadSpawner::SpawnSquad() {
     _spawned = true;
     _spawnedSquad = &Instantiate(*squadPrefab, Position(), GetObject().Rotation(), &factory->GetObject());
     const int size = squadSizeOverride == -1 ? _spawnedSquad->MaxSize() : squadSizeOverride;
-    std::vector<Ref<Unit>> units;
     for (int i = 0; i < size; ++i) {
         Unit* unit = factory->CreateUnit(*unitPrefab, {.squad = _spawnedSquad});
         if (!unit) break;
-        units.emplace_back(unit);
+        _recruits.emplace_back(unit);
         unit->ApplyUpgrades();
         if (LevelUp > 0) ScaleWithPlayerLevel(*unit);
     }
     RecheckMod();
-    StartRoutine(UseUpgrade(std::move(units)));
+    _upgrading = StartRoutine(UseUpgrade());
 }
 
 void SquadSpawner::RecheckMod() {
@@ -98,16 +102,17 @@ void SquadSpawner::RecheckMod() {
     }
 }
 
-Routine SquadSpawner::UseUpgrade(std::vector<Ref<Unit>> units) {
+Routine SquadSpawner::UseUpgrade() {
     const Vec3 point = Position();
     co_await Seconds(CardSeconds);
-    for (const Ref<UnifiedCard>& card : std::vector(CardsToUse)) {
+    while (_cardsUsed < CardsToUse.size()) {
+        UnifiedCard* card = CardsToUse[_cardsUsed++];
         if (!card) continue;
-        UseCard(*card, units, point, cardLevel);
+        UseCard(*card, _recruits, point, cardLevel);
         co_await Seconds(CardSeconds);
     }
-    DropTheFallen(units);
-    for (Unit* unit : units) Modificators.ModifyUnit(*unit, cardLevel);
+    DropTheFallen(_recruits);
+    for (Unit* unit : std::exchange(_recruits, {})) Modificators.ModifyUnit(*unit, cardLevel);
 }
 
 }  // namespace Brackwater

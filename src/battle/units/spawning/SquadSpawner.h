@@ -42,6 +42,7 @@ public:
     Unit* UnitPrefab() const { return unitPrefab; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void Start() override { SpawnSquad(); }
 
     DESCRIBE(SquadSpawner, Component,
@@ -53,10 +54,13 @@ private:
     void UseRandomSpawner();
     void SpawnSquad();
     void RecheckMod();
-    Routine UseUpgrade(std::vector<Ref<Unit>> units);
+    Routine UseUpgrade();
 
     bool _spawned = false;
     Ref<UnitsSquad> _spawnedSquad;
+    std::vector<Ref<Unit>> _recruits;  // until they have been strengthened
+    size_t _cardsUsed = 0;
+    RoutineHandle _upgrading;
 };
 
 }  // namespace Brackwater

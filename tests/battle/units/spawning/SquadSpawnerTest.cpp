@@ -38,6 +38,17 @@ TEST_F(SquadSpawnerTest, SpawnsOnceWhenFirstActiveAndThenStrengthens) {
     EXPECT_EQ(int(Registry().EnemyUnits().size()), squad.MaxSize() - 1);
 }
 
+TEST_F(SquadSpawnerTest, StrengtheningThatWasInterruptedGoesOnOnce) {
+    SquadSpawner& spawner = Place();
+    driver.Step();
+    for (int showing = 0; showing < 2; ++showing) {
+        spawner.GetObject().SetActive(false);
+        spawner.GetObject().SetActive(true);
+        driver.Wait(0.2);
+        EXPECT_FLOAT_EQ(spawner.SpawnedSquad()->Leader()->Damage(), 1.1f);
+    }
+}
+
 TEST_F(SquadSpawnerTest, LevelUpGrowsWithEveryTenLevelsAndNeverZeroes) {
     const std::tuple<int, const char*, float> cases[] = {{7, "Soldier", 1}, {37, "Soldier", 3}, {37, "Ogre", 30}};
     for (const auto& [level, name, factor] : cases) {
