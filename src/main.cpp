@@ -42,7 +42,8 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Brackwater " + Application::Version());
     app.add_option("--save-dir", options.saveFolder, "Keep the save here, not in ~/.local/share/brackwater")
         ->type_name("DIR");
-    app.add_option("--remote-config", options.remoteFile, "Take the remote values from here, not assets/remote-config.json")
+    app.add_option("--remote-config", options.remoteFile,
+                   "Take the remote values from here, not assets/remote-config.json")
         ->type_name("FILE");
     app.add_option("--size", options.size, "The window's size; by default it fits the desktop")->type_name("WxH");
     app.add_flag("--dev", options.isDevMode, "Switch on the developer's console and keys");
