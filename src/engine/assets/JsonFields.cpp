@@ -121,7 +121,14 @@ bool JsonReader::ReadElements(const Json& json, const Value& value) {
 
     bool isSound = true;
     for (size_t i = 0; i < json.AsArray().size(); ++i) {
-        isSound &= ReadAt(fmt::format("[{}]", i), json.AsArray()[i], append({}));
+        const std::string step = fmt::format("[{}]", i);
+        if (type.elementType().kind != ValueKind::Ref) {
+            isSound &= ReadAt(step, json.AsArray()[i], append({}));
+        } else if (RefBase ref; ReadAt(step, json.AsArray()[i], {type.elementType(), &ref})) {
+            *static_cast<RefBase*>(append({}).Data()) = ref;
+        } else {
+            isSound = false;  // and left out, since whoever walks the list follows its references
+        }
     }
     for (const auto& [key, written] : json.AsObject()) isSound &= ReadAt(key, written, append(key));
     return isSound;

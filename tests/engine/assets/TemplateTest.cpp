@@ -116,6 +116,7 @@ TEST_F(Templates, EveryFaultNamesItsFileAndField) {
         Resources::LoadAny(path);
         EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr(path + ".json"), HasSubstr(message))));
     }
+    EXPECT_EQ(Resources::Load<Gadget>("Bad3")->links.size(), 1u) << "a dangling entry is left out";
 }
 
 TEST_F(Templates, ScenesLoadAndUnloadOnLaterFrames) {

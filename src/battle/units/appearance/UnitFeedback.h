@@ -25,7 +25,7 @@ public:
 private:
     void SetHighlighted(bool isHighlighted);
 
-    Color highlightColor = {1.3f, 1, 0.1f, 0.92f};  // gold, bright enough for dark bodies
+    Color highlightColor = Color::White().WithAlpha(0.8f);  // a trace of the side's colour shows through
     bool _isHighlighted = false;
 };
 

@@ -114,16 +114,16 @@ void main() {
     normalAndFinish = vec4(worldNormal, finish);
 
     vec3 paint = min(colorAndTeam.rgb + colorAndTeam.a * teamAndGlow.rgb, 1.0) * tint.rgb;
-    paint = mix(paint, coat.rgb * (0.35 + dot(paint, vec3(0.3, 0.5, 0.2))), coat.a);
+    paint = mix(paint, coat.rgb * (0.7 + dot(paint, vec3(0.3, 0.5, 0.2))), coat.a);
     color = vec4(mix(paint, flash.rgb, flash.a), tint.a);
 #if defined(OUTLINE)
-    // A swollen white copy, far enough behind the model to show only round its edge, and never under the ground.
+    // A swollen golden copy, far enough behind the model to show only round its edge, and never under the ground.
     const float Width = 0.17, Behind = 0.9, LowestHeight = 0.06;
     vec3 swollen = world + worldNormal * Width;
     vec3 away = normalize(swollen - eye);
     float behind = min(Behind, (swollen.y - LowestHeight) / max(-away.y, 0.1));
     gl_Position = viewProjection * vec4(swollen + away * behind, 1.0);
-    color = vec4(1.0);
+    color = vec4(1.0, 0.79, 0.16, 1.0);
 #elif defined(PER_VERTEX)
     color = Shade(world, worldNormal, color, glow, finish);
 #endif
