@@ -48,12 +48,14 @@ void ComponentSteps::RunStarts() {
 
 void ComponentSteps::Run(Step step) {
     static constexpr std::array Methods{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    constexpr size_t FetchAhead = 8;  // a large army does not fit the processor's cache
 
     CloseGaps(step);
     const auto& components = _lists[size_t(step)].components;
 
     // Those that join during the walk wait for the next one, so that none has two steps in a frame.
     for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + FetchAhead < count) __builtin_prefetch(components[i + FetchAhead]);
         if (Component* component = components[i]) (component->*Methods[size_t(step)])();
     }
 }

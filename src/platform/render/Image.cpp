@@ -50,6 +50,17 @@ void Image::Draw(const Image& image, glm::ivec2 corner) {
     }
 }
 
+Image Image::Halved() const {
+    Image half(size / 2);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const auto at = [&](int right, int down) { return glm::ivec4(At(2 * x + right, 2 * y + down)); };
+            half.At(x, y) = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+        }
+    }
+    return half;
+}
+
 bool Image::SavePng(const std::filesystem::path& file) const {
     std::vector<Pixel> opaque = pixels;
     for (Pixel& pixel : opaque) pixel.a = 255;

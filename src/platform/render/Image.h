@@ -35,6 +35,9 @@ struct Image {
     /// Lays another image over this one. What falls outside is cut off.
     void Draw(const Image& image, glm::ivec2 corner);
 
+    /// Each pixel is the mean of four.
+    Image Halved() const;
+
     /// Writes the image as it looks over black. False if the file cannot be written.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
 };

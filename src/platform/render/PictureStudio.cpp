@@ -93,14 +93,13 @@ Image PictureStudio::Shoot(const std::string& path, glm::ivec2 size, float yaw) 
                             .shadowColor = {0.4f, 0.45f, 0.55f},
                             .shadowDistance = Distance(view.Position(), corners.front()) * 1.5f};
 
+    // Drawn at twice the size, since multisampling would have a software rasteriser compile all its shaders again.
     const Gl::SavedTarget saved;
-    const Gl::RenderTarget target(size, Gl::RenderTarget::Kind::Scene);
-    const Gl::RenderTarget flat(size, Gl::RenderTarget::Kind::Flat);
+    const Gl::RenderTarget target(size * 2, Gl::RenderTarget::Kind::QuickScene);
     target.Bind();
     _scene.Clear();
     _scene.DrawWorld(list, view, lighting);
-    target.CopyTo(flat);
-    return Outlined(flat.Read(), outline);
+    return Outlined(target.Read().Halved(), outline);
 }
 
 }  // namespace Platform

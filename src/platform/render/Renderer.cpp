@@ -7,6 +7,7 @@
 #include "engine/render/frame/Sketch.h"
 #include "platform/render/PictureStudio.h"
 #include "platform/render/gl/RenderTarget.h"
+#include "platform/render/scene/EdgeSmoother.h"
 #include "platform/render/scene/ScenePass.h"
 #include "platform/render/ui/UIPass.h"
 
@@ -14,10 +15,28 @@ namespace Platform {
 
 using namespace Engine;
 
+namespace {
+
+using Kind = Gl::RenderTarget::Kind;
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+void Provide(std::optional<Gl::RenderTarget>& target, glm::ivec2 size, Kind kind) {
+    if (!target || target->Size() != size || target->GetKind() != kind) target.emplace(size, kind);
+}
+
+}  // namespace
+
 struct Renderer::Passes {
     ScenePass scene;
     PictureStudio studio{scene};
     UIPass widgets{std::bind_front(&PictureStudio::Shoot, &studio)};
+    EdgeSmoother smoother;
+    Edges windowEdges = IsSoftwareRasteriser() ? Edges::Smoothed : Edges::Multisampled;
     DrawList list;
     std::optional<Gl::RenderTarget> sceneTarget;
     std::optional<Gl::RenderTarget> frame;
@@ -28,7 +47,7 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int margin) {
-    DrawFrame();
+    DrawFrame(_passes->windowEdges);
     if (margin > 0) {
         constexpr Color BarColor = Color::Rgb(0x1D2340);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -39,38 +58,47 @@ void Renderer::Draw(int margin) {
 }
 
 Image Renderer::Capture() {
-    DrawFrame();
+    DrawFrame(Edges::Multisampled);
     return _passes->frame->Read();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(Edges edges) {
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
-    if (!_passes->frame || _passes->frame->Size() != size) {
-        _passes->sceneTarget.emplace(size, Gl::RenderTarget::Kind::Scene);
-        _passes->frame.emplace(size, Gl::RenderTarget::Kind::Flat);
-    }
+    Provide(_passes->frame, size, Kind::Flat);
+    Provide(_passes->sceneTarget, size, edges == Edges::Smoothed ? Kind::QuickScene : Kind::Scene);
 
     _drawCalls = 0;
     _passes->widgets.Prepare();
-    DrawScene();
-    _passes->sceneTarget->CopyTo(*_passes->frame);
+    const Camera* camera = Camera::Main();
+    _passes->list.Clear();
+    const View view = camera ? camera->GetView() : View();
+    SceneCollector(_passes->list, view).AddScenes();
+    if (_passes->widgets.HidesScene()) {
+        _passes->frame->Bind();
+        _passes->scene.Clear();
+    } else {
+        DrawScene(camera);
+        Resolve(edges);
+    }
     _passes->frame->Bind();
     _drawCalls += _passes->widgets.Draw();
     _drawCalls += _passes->scene.DrawOverlay(_passes->list);
 }
 
-void Renderer::DrawScene() {
-    const Camera* camera = Camera::Main();
-    const View view = camera ? camera->GetView() : View();
-    _passes->list.Clear();
-    SceneCollector(_passes->list, view).AddScenes();
-
+void Renderer::DrawScene(const Camera* camera) {
     _passes->sceneTarget->Bind();
     _passes->scene.Clear();
     if (!camera) return;
     const Lighting& lighting = Lighting::Current();
     _drawCalls += _passes->scene.DrawSky(ToVec4(camera->backgroundColor), ToVec4(lighting.fogColor));
-    _drawCalls += _passes->scene.DrawWorld(_passes->list, view, lighting);
+    _drawCalls += _passes->scene.DrawWorld(_passes->list, camera->GetView(), lighting);
+}
+
+void Renderer::Resolve(Edges edges) {
+    if (edges == Edges::Multisampled) return _passes->sceneTarget->CopyTo(*_passes->frame);
+    _passes->frame->Bind();
+    _passes->smoother.Draw(_passes->sceneTarget->Picture());
+    ++_drawCalls;
 }
 
 }  // namespace Platform

@@ -5,6 +5,10 @@
 
 #include "platform/render/Image.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Platform {
 
 /// Draws the running world at the size of the engine's screen: the main camera's view, then the widgets. It needs a
@@ -14,10 +18,11 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame into the context's window, between bars of `margin` pixels. The caller swaps the buffers.
+    /// Draws a frame into the context's window, between bars of `margin` pixels. The caller swaps the buffers. Under a
+    /// software rasteriser the scene's edges are smoothed afterwards, not multisampled.
     void Draw(int margin = 0);
 
-    /// Draws a frame off the screen.
+    /// Draws a frame off the screen, always multisampled.
     Image Capture();
 
     /// The same, into a PNG file. False if it cannot be written.
@@ -29,8 +34,11 @@ public:
 private:
     struct Passes;
 
-    void DrawFrame();
-    void DrawScene();
+    enum class Edges { Multisampled, Smoothed };
+
+    void DrawFrame(Edges edges);
+    void DrawScene(const Engine::Camera* camera);
+    void Resolve(Edges edges);
 
     std::unique_ptr<Passes> _passes;
     int _drawCalls = 0;

@@ -115,6 +115,7 @@ void Driver::Step(int frames) {
     RequireRunning();
     for (; frames > 0 && IsRunning(); --frames) {
         _world->Step(1.0f / FramesPerSecond);
+        if (afterFrame) afterFrame();
         if (Application::IsQuitRequested()) Quit();
     }
 }

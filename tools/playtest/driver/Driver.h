@@ -38,6 +38,9 @@ public:
 
     Engine::ManualClock clock;
 
+    /// Called at the end of every frame, for one who would draw it.
+    std::function<void()> afterFrame;
+
     Driver();
     ~Driver();
 

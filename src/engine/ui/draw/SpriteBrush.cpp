@@ -65,6 +65,7 @@ void SpriteBrush::Sliced(const SpriteFile& file, const Rect& rect, float scale) 
     const std::array<Vec2, 4> sourceCuts{Vec2(0), low / file.size, 1.0f - high / file.size, Vec2(1)};
     const AtlasRegion region = Rasterise(file, scale);
     const Rect crop = FilledPart(rect);
+    _painter.DropHiddenBy(crop, region);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [=](const auto& at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
@@ -92,6 +93,7 @@ Rect SpriteBrush::FilledPart(const Rect& rect) const {
 
 void SpriteBrush::Whole(const Rect& rect, const AtlasRegion& region) const {
     if (_direction == FillDirection::Radial && _amount < 1) return Pie(rect, region);
+    _painter.DropHiddenBy(FilledPart(rect), region);
     Cropped(rect, region, FilledPart(rect));
 }
 

@@ -12,6 +12,7 @@ struct SpriteFile;
 struct AtlasRegion {
     int page = 0;
     Rect uv;
+    bool isOpaque = false;
 };
 
 /// How a letter is rasterised, in pixels.

@@ -29,10 +29,12 @@ struct UIBatch {
 struct UIDrawList {
     std::vector<UIQuad> quads;
     std::vector<UIBatch> batches;
+    bool hidesScene = false;  // it begins with an opaque sprite that fills the screen
 
     void Clear() {
         quads.clear();
         batches.clear();
+        hidesScene = false;
     }
 
     void Add(const UIQuad& quad, int page, const Rect& clip) {

@@ -1,5 +1,6 @@
 #include "engine/ui/draw/UIPainter.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/UIWidget.h"
 
 namespace Engine {
@@ -18,6 +19,13 @@ bool IsClippedAway(const Placement& place) {
     const bool hasNoLimit = rect.IsEmpty();
     return !hasNoLimit &&
            place.toScreen.Bounds({rect.min - CullMargin, rect.max + CullMargin}).Intersection(place.clip).IsEmpty();
+}
+
+bool FillsScreen(const Placement& place, const Rect& rect) {
+    constexpr float PixelMiddle = 0.5f;
+    const bool isUpright = place.toScreen.linear[0].y == 0 && place.toScreen.linear[1].x == 0;
+    const Rect covered = place.toScreen.Bounds(rect).Intersection(place.clip);
+    return isUpright && covered.Contains(Vec2(PixelMiddle)) && covered.Contains(Screen::Size() - PixelMiddle);
 }
 
 }  // namespace
@@ -49,6 +57,12 @@ void UIPainter::SetColor(Color color, bool additive) {
     const float alpha = color.a * _place.alpha;
     const Vec4 premultiplied = Vec4(color.r, color.g, color.b, additive ? 0 : 1) * alpha;
     _color = glm::clamp(premultiplied, 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+void UIPainter::DropHiddenBy(const Rect& rect, const AtlasRegion& region) {
+    if (!region.isOpaque || _color.a < 255 || !FillsScreen(_place, rect)) return;
+    _list.Clear();
+    _list.hidesScene = true;
 }
 
 void UIPainter::Draw(const Rect& rect, const AtlasRegion& region) {

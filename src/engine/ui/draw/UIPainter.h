@@ -30,6 +30,8 @@ public:
     float Alpha() const { return _place.alpha; }
 
     void SetColor(Color color, bool additive = false);
+    /// Call before drawing a sprite: if it is opaque and fills the screen, nothing under it is drawn.
+    void DropHiddenBy(const Rect& rect, const AtlasRegion& region);
     void Draw(const Rect& rect, const AtlasRegion& region);
     void Draw(const Corners& corners, const Corners& uvs, int page);
 

@@ -9,11 +9,16 @@ constexpr int SceneSamples = 4;  // the most that every GLES 3 device offers
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size), _kind(kind) {
     const SavedTarget saved;
     Bind();
-    Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, kind == Kind::Scene ? SceneSamples : 0);
-    if (kind == Kind::Scene) Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SceneSamples);
+    const int samples = kind == Kind::Scene ? SceneSamples : 0;
+    if (samples > 0) {
+        Attach(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.emplace(size).Id(), 0);
+    }
+    if (kind != Kind::Flat) Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
 void RenderTarget::Bind() const {

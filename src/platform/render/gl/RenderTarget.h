@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/render/Image.h"
 #include "platform/render/gl/Handle.h"
+#include "platform/render/gl/Texture.h"
 
 namespace Platform::Gl {
 
@@ -13,13 +16,18 @@ using Framebuffer = GeneratedHandle<glGenFramebuffers, glDeleteFramebuffers>;
 class RenderTarget {
 public:
     enum class Kind {
-        Flat,   // colour alone
-        Scene,  // multisampled colour and depth; resolve it into a flat target to show or read it
+        Flat,        // colour alone
+        Scene,       // multisampled colour and depth; resolve it into a flat target to show or read it
+        QuickScene,  // colour and depth with one sample a pixel
     };
 
     RenderTarget(glm::ivec2 size, Kind kind);
 
     glm::ivec2 Size() const { return _size; }
+    Kind GetKind() const { return _kind; }
+
+    /// What has been drawn, for a shader to read. A multisampled target has none.
+    const Texture& Picture() const { return _picture.value(); }
 
     /// Directs drawing to the whole of this target.
     void Bind() const;
@@ -36,8 +44,10 @@ private:
     void Blit(GLuint framebuffer, int left = 0) const;
 
     glm::ivec2 _size;
+    Kind _kind;
     Framebuffer _framebuffer;
-    Renderbuffer _color;
+    std::optional<Texture> _picture;
+    Renderbuffer _samples;
     Renderbuffer _depth;
 };
 

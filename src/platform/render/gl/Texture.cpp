@@ -17,9 +17,9 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, Id());
 }
 
-void Texture::Upload(const Image& image, glm::ivec2 corner) const {
+void Texture::Upload(const Image& image, glm::ivec2 corner, int mipLevel) const {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 }
 

@@ -21,7 +21,7 @@ public:
     void Bind(int unit = 0) const;
 
     /// Copies an image in. Its top row lands on row `corner.y`, so v grows down the image.
-    void Upload(const Image& image, glm::ivec2 corner = {}) const;
+    void Upload(const Image& image, glm::ivec2 corner = {}, int mipLevel = 0) const;
 
 private:
     GeneratedHandle<glGenTextures, glDeleteTextures> _handle;

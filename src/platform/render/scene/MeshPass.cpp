@@ -52,7 +52,7 @@ std::string Define(std::string_view name, bool isOn) {
 
 std::string DefinesOf(MeshBatch::Style style) {
     return Define("PER_VERTEX", !style.isLitPerPixel) + Define("MOTTLE", style.isMottled) +
-           Define("DISSOLVE", style.dissolves) + Define("OUTLINE", style.isOutline);
+           Define("GLOSS", style.isGlossy) + Define("DISSOLVE", style.dissolves) + Define("OUTLINE", style.isOutline);
 }
 
 }  // namespace
@@ -85,6 +85,7 @@ void MeshPass::Select(const DrawList& list, const View& view) {
         }
         style.isTransparent = instance.look.tint.a < 1;
         style.isMottled = instance.look.mottle > 0;
+        style.isGlossy = !style.isMottled && (instance.look.gloss > 0 || style.isTransparent);
         style.isLitPerPixel = !instance.look.litAtCorners && HasLargeTriangles(instance, view, float(viewport.w));
         visible.push_back({&instance, style});
     }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The shaders of solid things. SHADOW, PER_VERTEX, MOTTLE, DISSOLVE and OUTLINE are defined, or not, for each variant.
+/// The shaders of solid things. Each variant defines some of SHADOW, PER_VERTEX, MOTTLE, GLOSS, DISSOLVE and OUTLINE.
 namespace Platform::MeshShaders {
 
 /// Goes before both stages, since either may do the lighting.
@@ -57,7 +57,7 @@ vec4 Shade(vec3 world, vec3 normal, vec4 albedo, float glow, float finish) {
 
 #ifdef MOTTLE
     color *= 1.0 + Patches(world.xz) * finish * vec3(0.06, 0.036, 0.015);
-#else
+#elif defined(GLOSS)
     const vec3 RimColor = vec3(0.56, 0.63, 0.7);
     vec3 toEye = normalize(eye - world);
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);

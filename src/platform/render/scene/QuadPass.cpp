@@ -47,14 +47,22 @@ glm::u8vec4 Premultiplied(glm::vec4 color, float additive) {
     return glm::clamp(glm::vec4(glm::vec3(color), 1 - additive) * color.a, 0.f, 1.f) * 255.f + 0.5f;
 }
 
+/// The driver would make them afresh for the whole atlas, which costs a frame whenever a new effect appears.
+void UploadWithMips(const Gl::Texture& atlas, Image image, glm::ivec2 corner) {
+    atlas.Upload(image, corner);
+    for (int level = 1; level < MipLevels; ++level) {
+        image = image.Halved();
+        atlas.Upload(image, corner >> level, level);
+    }
+}
+
 }  // namespace
 
 QuadPass::QuadPass()
     : _program(VertexShader, FragmentShader), _atlas(glm::ivec2(CellPixels * CellsAcross), GL_RGBA8, MipLevels) {
     Image blank(_atlas.Size());
     blank.Draw(Image(glm::ivec2(CellPixels / 2), Image::Pixel(255)), glm::ivec2(CellPixels / 4));
-    _atlas.Upload(blank);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMips(_atlas, std::move(blank), {});
     _inputs.Attach(
         _buffer, sizeof(Vertex),
         {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}});
@@ -62,13 +70,11 @@ QuadPass::QuadPass()
 
 int QuadPass::Draw(std::span<const Engine::Quad> quads, const Engine::View& view) {
     if (quads.empty()) return 0;
-    const int cellsBefore = _cellsUsed;
     const auto eye = glIsEnabled(GL_DEPTH_TEST) ? std::optional(view.Position()) : std::nullopt;
     _vertices.clear();
     for (const Engine::Quad& quad : quads) Append(quad, eye);
     _buffer.Upload(_vertices);
     _atlas.Bind();
-    if (_cellsUsed != cellsBefore) glGenerateMipmap(GL_TEXTURE_2D);
 
     _program.Use();
     _program.Set("viewProjection", view.ViewProjection());
@@ -107,7 +113,7 @@ int QuadPass::Load(std::string_view sprite) {
         Engine::Log::Error("{}: {}", file, image ? "the particle atlas is full" : "no such drawing");
         return PlainCell;
     }
-    _atlas.Upload(*image, CellCorner(_cellsUsed) * CellPixels);
+    UploadWithMips(_atlas, *image, CellCorner(_cellsUsed) * CellPixels);
     return _cellsUsed++;
 }
 

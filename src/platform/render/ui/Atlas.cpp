@@ -20,6 +20,16 @@ Image WithRim(const Image& image) {
     return padded;
 }
 
+/// The last row and column do not count, since a drawing may end inside them.
+bool IsOpaque(const Image& image) {
+    for (int y = 0; y < std::max(image.size.y - 1, 1); ++y) {
+        for (int x = 0; x < std::max(image.size.x - 1, 1); ++x) {
+            if (image.At(x, y).a < 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Engine::AtlasRegion Atlas::Add(const Image& image) {
@@ -31,7 +41,7 @@ Engine::AtlasRegion Atlas::Add(const Image& image) {
     const glm::vec2 topLeft = glm::vec2(shelf.free + 1) / float{PageSize};
     const glm::vec2 size = glm::vec2(image.size) / float{PageSize};
     shelf.free.x += padded.size.x;
-    return {shelf.page, {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}}};
+    return {shelf.page, {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}}, IsOpaque(image)};
 }
 
 void Atlas::Clear() {

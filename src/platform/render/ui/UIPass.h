@@ -14,6 +14,8 @@ public:
 
     /// Collects the frame's widgets. It may draw pictures, so call it before the frame's target is set up.
     void Prepare();
+    /// Whether they leave nothing of the scene to be seen.
+    bool HidesScene() const { return _list.hidesScene; }
     /// Draws what was prepared into the bound target. Returns the number of draw calls.
     int Draw();
 
