@@ -18,3 +18,12 @@ target_link_libraries(playtest PRIVATE playtest_core platform)
 
 brackwater_executable(preview tools/preview)
 target_link_libraries(preview PRIVATE game publisher platform)
+
+# Only an optimised build gives figures worth having.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    find_package(benchmark REQUIRED)
+    find_library(DetourCrowdLibrary DetourCrowd REQUIRED)
+    brackwater_executable(bench tools/bench)
+    target_link_libraries(bench
+        PRIVATE playtest_core platform benchmark::benchmark ${DetourCrowdLibrary} ${DetourLibrary})
+endif()

@@ -89,6 +89,23 @@ TEST_F(Painting, AlphaMultipliesDownAndOnlyClippingBreaksABatch) {
     EXPECT_THAT(list.batches[1].clip.min, IsAt(350, 846));
 }
 
+TEST_F(Painting, OnlyAnOpaqueSpriteOverTheWholeScreenHidesWhatIsUnderIt) {
+    Build(R"("under": {"UISprite": {"size": [9, 9]}}, "cover": {"UISprite": {"size": [800, 1792]}})");
+    UIWidget& cover = Get("cover");
+    EXPECT_FALSE(Paint().hidesScene) << "the drawing has holes";
+
+    art.whole.isOpaque = true;
+    EXPECT_TRUE(Paint().hidesScene);
+    EXPECT_EQ(Paint().quads.size(), 1u);
+
+    cover.SetAlpha(0.99f);
+    EXPECT_FALSE(Paint().hidesScene);
+    cover.SetAlpha(1);
+    cover.SetSize({800, 1788});
+    EXPECT_FALSE(Paint().hidesScene);
+    EXPECT_EQ(Paint().quads.size(), 2u);
+}
+
 TEST_F(Painting, BadSpritesAreReportedOnceWithoutDrawing) {
     assets.WriteFile("Sprites/bad.svg", R"(<svg width="40" height="80" data-slice="30 0 30 0"/>)");
     Build(R"("a": {"UISprite": {"sprite": "none"}}, "b": {"UISprite": {"sprite": "none", "size": [9, 9]}},

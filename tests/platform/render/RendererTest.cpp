@@ -15,6 +15,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/PictureStudio.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/scene/EdgeSmoother.h"
 #include "platform/render/scene/ScenePass.h"
 #include "support/WorldTest.h"
 
@@ -54,6 +56,24 @@ TEST_F(RendererTest, AModelWearsItsTeamColourAndShadesTheGroundAwayFromTheSun) {
     EXPECT_EQ(ColorAt(BlockTop), top) << "a mirrored model still shows its outside";
     block.flash = Color::White();
     EXPECT_EQ(ColorAt(BlockTop), glm::ivec4(255));
+}
+
+TEST_F(RendererTest, SmoothingSoftensStairsButNotStraightEdges) {
+    Image stairs({8, 8}, {0, 0, 0, 255});
+    stairs.Draw(Image({8, 3}, Image::Pixel(255)), {});
+    stairs.Draw(Image({4, 4}, Image::Pixel(255)), {});
+    const Gl::Texture picture(stairs.size);
+    picture.Upload(stairs);
+    const Gl::RenderTarget target(stairs.size, Gl::RenderTarget::Kind::Flat);
+    target.Bind();
+    EdgeSmoother().Draw(picture);
+
+    const Image smoothed = target.Read();
+    const auto shadeAt = [&](int x, int y) { return smoothed.At(x, 7 - y).r; };  // reading turns it over
+    EXPECT_EQ(shadeAt(0, 3), 255);
+    EXPECT_EQ(shadeAt(7, 3), 0);
+    EXPECT_LT(shadeAt(3, 3), 230);
+    EXPECT_GT(shadeAt(4, 3), 25);
 }
 
 TEST_F(RendererTest, FogThickensWithDistance) {
@@ -96,6 +116,7 @@ TEST_F(RendererTest, EveryEffectShowsSomething) {
             effect.SetPosition(effect.Position() + Axis::Right * 0.3f);
             world.Step();
         }
+        if (path.starts_with("Effects/Weather")) world.Run(4);  // it starts thin, and far out of sight
         EXPECT_TRUE(renderer.Capture().pixels != empty.pixels) << path;
         effect.SetActive(false);
     }

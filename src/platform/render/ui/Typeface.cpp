@@ -12,6 +12,18 @@ namespace {
 
 constexpr int MeasuringSize = 1000;  // pixels; large enough for rounding not to matter
 
+/// Empty if it cannot be read.
+std::string ContentsOf(const std::filesystem::path& file) {
+    size_t size = 0;
+    const std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), SDL_free);
+    return data ? std::string(static_cast<const char*>(data.get()), size) : std::string();
+}
+
+TTF_Font* Open(const std::string& contents) {
+    if (contents.empty()) return nullptr;
+    return TTF_OpenFontRW(SDL_RWFromConstMem(contents.data(), int(contents.size())), /*freesrc=*/1, MeasuringSize);
+}
+
 struct Extent {
     int left = 0, right = 0, bottom = 0, top = 0;
 };
@@ -70,9 +82,10 @@ void Typeface::Closer::operator()(_TTF_Font* font) const {
 }
 
 Typeface::Typeface(const std::filesystem::path& file)
-    : _measuring(TTF_OpenFont(file.c_str(), MeasuringSize)), _drawing(TTF_OpenFont(file.c_str(), MeasuringSize)) {
+    : _file(ContentsOf(file)), _measuring(Open(_file)), _drawing(Open(_file)) {
     if (!_measuring || !_drawing) {
-        Engine::Log::Error("Cannot read the font {}: {}", file.string(), TTF_GetError());
+        Engine::Log::Error("Cannot read the font {}: {}", file.string(),
+ _file.empty() ? "the file is missing or empty" : TTF_GetError());
         _measuring.reset();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/ui/draw/UIArt.h"
@@ -45,6 +46,7 @@ private:
     int MeasuredWidth(std::initializer_list<char32_t> letters) const;
 
     Library _library;
+    std::string _file;  // in memory, since a font on disk costs system calls for every letter
     Font _measuring;
     Font _drawing;
     float _capHeight = 0;
