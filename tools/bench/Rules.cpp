@@ -77,7 +77,6 @@ void PlayOnSquad(benchmark::State& state, std::string_view cardPath, Owner side)
     while (std::ssize(targets) < state.range()) targets.push_back(factory.CreateUnit(soldier, {.squad = &squad}));
     const Ref<Card> card = The<CardsSystem>().AddCard(Template<Card>(cardPath), true);
     driver.Wait(1);
-    ResetPeakMemory();  // every size pays alike for fresh pages
 
     Series times;
     for (auto _ : state) {

@@ -31,7 +31,7 @@ constexpr std::array Army{
 };
 
 constexpr float WidthPerUnit = 0.13f;  // every army is as deep, so the same share of each is in the fight
-constexpr float FrontLine = 3;           // from the middle of the field
+constexpr float FrontLine = 3;         // from the middle of the field
 
 /// Times the templates' health, so that more than 70 % are alive on average: the dead cost next to nothing.
 constexpr float Toughness = 1.5f;

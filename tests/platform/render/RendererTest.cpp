@@ -116,8 +116,10 @@ TEST_F(RendererTest, EveryEffectShowsSomething) {
             effect.SetPosition(effect.Position() + Axis::Right * 0.3f);
             world.Step();
         }
-        if (path.starts_with("Effects/Weather")) world.Run(4);  // it starts thin, and far out of sight
-        EXPECT_TRUE(renderer.Capture().pixels != empty.pixels) << path;
+        const auto shows = [&] { return renderer.Capture().pixels != empty.pixels; };
+        // Weather is thin, and spread far wider than the picture.
+        for (int second = 0; second < 20 && path.starts_with("Effects/Weather") && !shows(); ++second) world.Run(1);
+        EXPECT_TRUE(shows()) << path;
         effect.SetActive(false);
     }
 }

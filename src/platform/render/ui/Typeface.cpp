@@ -85,7 +85,7 @@ Typeface::Typeface(const std::filesystem::path& file)
     : _file(ContentsOf(file)), _measuring(Open(_file)), _drawing(Open(_file)) {
     if (!_measuring || !_drawing) {
         Engine::Log::Error("Cannot read the font {}: {}", file.string(),
- _file.empty() ? "the file is missing or empty" : TTF_GetError());
+                           _file.empty() ? "the file is missing or empty" : TTF_GetError());
         _measuring.reset();
         return;
     }
