@@ -1,5 +1,8 @@
 #include "battle/cards/Card.h"
 #include "battle/units/combat/Health.h"
+#include "battle/units/spawning/SquadSpawner.h"
+#include "battle/units/spawning/UnitsFactory.h"
+#include "engine/assets/Resources.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/remote/RemoteRecords.h"
@@ -152,6 +155,37 @@ TEST_F(LevelCompletionTest, ACastleGoesWithItsHealth) {
     driver.Step();
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(castle);
+}
+
+TEST_F(LevelCompletionTest, ABossPaysItsExperienceThoughItsBodyIsLongGone) {
+    driver.remote.Set("BattlePassAB", "IsEnabled", Json(true));
+    StartBattle(OneStageScene);
+    const Ref<Unit> boss = UnitsFactory::Instance()->CreateUnit(*Resources::Load<Unit>("Units/Enemy/Ogre"), {});
+    driver.Wait(3);
+    boss->Kill(false);
+    ASSERT_TRUE(driver.Until([&] { return !boss; }));
+    const int before = std::stoi(driver.Query("stored.battlePassExp").value());
+
+    KillAll(Owner::Player);
+    KillAll(Owner::Enemy);
+    const int bossExp = 4;  // of the shipped passes
+    Play(fmt::format("until stored.battlePassExp == {} within 6", before + bossExp));
+}
+
+TEST_F(LevelCompletionTest, SquadsAreStrengthenedThoughTheLevelIsHiddenAsTheyAppear) {
+    OpenLobby(OneStageScene);
+    auto& spawner = *ObjectFactory::Create<SquadSpawner>("Spawners/Enemy", &Level().GetObject());
+    spawner.squadSizeOverride = 1;
+    spawner.Modificators.HealthMultiplier = 10;
+    driver.Step(2);
+    const Ref<Unit> foe = Units().EnemyUnits().back();
+    const float plainHealth = foe->MaxHP();
+
+    Level().Hide();
+    driver.Wait(1);
+    Level().Show();
+    driver.Wait(0.5);
+    EXPECT_GE(foe->MaxHP(), plainHealth * 10);
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ void LevelFinal::PlayScenario(std::vector<Ref<Unit>> units, Action callback) {
 }
 
 std::vector<Ref<Unit>> LevelFinal::LivingUnits() const {
-    auto living = _units;
-    std::erase_if(living, [](const Unit* unit) { return !unit || unit->IsDead(); });
-    return living;
+    return Army::Living(_units);
 }
 
 Routine LevelFinal::Open(std::vector<Ref<Unit>> defenders) {

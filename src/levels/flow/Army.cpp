@@ -12,6 +12,11 @@ std::vector<Ref<Unit>> Survivors() {
     return units;
 }
 
+std::vector<Ref<Unit>> Living(std::vector<Ref<Unit>> units) {
+    std::erase_if(units, [](const Unit* unit) { return !unit || unit->IsDead(); });
+    return units;
+}
+
 void MergeSquads(const std::vector<Ref<Unit>>& units) {
     const auto squads = UnitsSquadExtension::GetSquads(units);
     if (UnitsSquad* largest = UnitsSquadExtension::GetMostCrowdedSquad(squads)) {

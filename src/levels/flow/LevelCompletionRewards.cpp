@@ -1,13 +1,13 @@
 #include "battle/cards/Card.h"
 #include "battle/units/Unit.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
+#include "game/utils/ArrayEx.h"
 #include "game/utils/Counters.h"
 #include "levels/flow/DioramaReward.h"
 #include "levels/flow/LevelCompletion.h"
@@ -64,7 +64,7 @@ void LevelCompletion::CollectDioramaCoins(const std::vector<Ref<Unit>>& survivor
 void LevelCompletion::CollectBossExp(const std::vector<Ref<Unit>>& survivors) const {
     if (!_bossKilled) return;
     const Vec3 screenCenter = Camera::Main()->GetObject().ToWorld(Axis::Forward);
-    const Vec3 from = survivors.empty() ? screenCenter : survivors[Random::Range(0, int(survivors.size()))]->Position();
+    const Vec3 from = survivors.empty() ? screenCenter : ArrayEx::GetRandom(survivors)->Position();
     The<BattlePassController>().RewardDeed(Deed::BossKill, from);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/extensions/ListExtension.h"
 #include "framework/log/A.h"
+#include "game/utils/ArrayEx.h"
 #include "levels/stages/Spawners.h"
 #include "levels/stages/SubLevelsSwitcher.h"
 
@@ -18,15 +19,16 @@ constexpr std::string_view Tag = "[UniversalLevelController]";
 /// Each entry as likely as any other. An empty list is reported and gives the type's default.
 template <class T>
 T AnyOf(const std::vector<T>& list) {
-    if (A::Assert(list.empty(), "A list to draw from is empty.", Tag)) return T{};
-    return list[Random::Range(0, int(list.size()))];
+    A::Assert(list.empty(), "A list to draw from is empty.", Tag);
+    return ArrayEx::GetRandom(list);
 }
 
 }  // namespace
 
 void DecksGenerator::Generate(int stages) {
-    if (A::Assert(!decksContainer || !deckWithPickerPrefab || !decksPresets, "The decks' links are not set.", Tag))
+    if (A::Assert(!decksContainer || !deckWithPickerPrefab || !decksPresets, "The decks' links are not set.", Tag)) {
         return;
+    }
     decksContainer->decks.clear();
     for (int stage = 0; stage < stages; ++stage) {
         LevelDeck& deck = Instantiate(*deckWithPickerPrefab, &GetObject());

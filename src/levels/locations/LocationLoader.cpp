@@ -29,8 +29,9 @@ void LocationLoader::UpdateLocation() {
         lobby.SetProgressLocationFrom(here->locationSpritePath);
         LoadLocation(*here);
     }
-    if (const LocationData* next = LocationAhead(LobbyController::IndicatorsCount))
+    if (const LocationData* next = LocationAhead(LobbyController::IndicatorsCount)) {
         lobby.SetProgressLocationTo(next->locationSpritePath);
+    }
 }
 
 void LocationLoader::LoadLocation(const LocationData& location) {
@@ -43,12 +44,16 @@ void LocationLoader::LoadLocation(const LocationData& location) {
     }
 }
 
+const LocationData* LocationLoader::GetLocationData(int displayLevelIndex) const {
+    return _gameSettings->locationsSettings->GetLocationData(displayLevelIndex);
+}
+
 const LocationData* LocationLoader::LocationAhead(int levels) const {
     const LocationsSettings& settings = *_gameSettings->locationsSettings;
     if (Saved().displayLevelIndex <= _levelManager->TotalLevels()) {
         if (const LocationData* listed = settings.TryGetLocationData(Plus(Saved().levelIndex, levels))) return listed;
     }
-    return settings.GetLocationData(Plus(Saved().displayLevelIndex, levels));
+    return GetLocationData(Plus(Saved().displayLevelIndex, levels));
 }
 
 }  // namespace Brackwater

@@ -20,6 +20,9 @@ public:
     void UpdateLocation();
     void LoadLocation(const LocationData& location);
 
+    /// The location whose turn it is at that shown level; null, and reported, when the settings give none.
+    const LocationData* GetLocationData(int displayLevelIndex) const;
+
     void Start() override;
 
     DESCRIBE(LocationLoader, Component, INJECT(_gameSettings, _levelManager))

@@ -59,6 +59,10 @@ void SubLevelsSwitcher::OnDestroy() {
     _cameraService->ClearGroupTargets();
 }
 
+VirtualCamera* SubLevelsSwitcher::GetCamera() const {
+    return _cameraService->GetCamera(CameraType::Gameplay);
+}
+
 Vec3 SubLevelsSwitcher::StagePosition(int stage) const {
     const SpawnersContainer* container = _spawnersManager->GetContainer(stage);
     return container ? container->Position() : Position();

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "framework/Namespaces.h"
 
+namespace Engine {
+class VirtualCamera;
+}
+
 namespace Brackwater {
 
 class CameraService;
@@ -26,6 +30,15 @@ public:
 
     /// From a won stage until the next hand is dealt.
     bool IsAdvancing() const { return _advance.IsRunning(); }
+
+    CameraService* GetCameraService() const { return _cameraService; }
+    GameSettings* GetGameSettings() const { return _gameSettings; }
+    LevelCompletion* GetLevelCompletion() const { return _levelCompletion; }
+    CardsSpawner* GetCardsSpawner() const { return _cardsSpawner; }
+    FightChecker* GetFightChecker() const { return _fightChecker; }
+
+    /// The one that follows the camera points.
+    VirtualCamera* GetCamera() const;
 
     DecksContainer* GetDecksContainer() const { return _decksContainer; }
     void SetDecksContainer(Ref<DecksContainer> decks) { _decksContainer = decks; }

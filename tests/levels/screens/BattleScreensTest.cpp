@@ -14,6 +14,7 @@
 #include "levels/screens/message/ConstantMessageComponent.h"
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/screens/revive/ReviveController.h"
+#include "levels/screens/tutorials/TutorialHands.h"
 #include "levels/screens/widgets/BattleWidgets.h"
 
 namespace Brackwater {
@@ -153,6 +154,13 @@ TEST_F(BattleWidgetsTest, TheCrossHairJumpsOutAndCloses) {
     EXPECT_EQ(mark.transform->LocalPosition(), mark.outPos);
     driver.Wait(sight.animationTime + 0.05);
     EXPECT_EQ(mark.transform->LocalPosition(), mark.defaultPos);
+}
+
+TEST_F(BattleWidgetsTest, AHandWithoutWayPointsIsReportedOnce) {
+    OpenLobby();
+    Object::Create("hand", &The<InGameController>().View().GetObject()).AddComponent<TutorialDragToMove>();
+    driver.Step(5);
+    EXPECT_EQ(driver.TakeUnexpectedErrors().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/cards/Card.h"
+#include "engine/assets/Resources.h"
 #include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
@@ -82,6 +83,25 @@ TEST_F(BoostersTest, FastTapsThroughAGrowingQueueGrantEachBoosterOnce) {
     Play("wait 3\nexpect stored.unopenedBoosters == 0\nexpect visible(BoostersView) == false");
     EXPECT_EQ(Owned(), expected);
     EXPECT_EQ(closings, 2);
+}
+
+TEST_F(BoostersTest, AMoneyRewardTakesItsStepAndGrantsNothing) {
+    driver.UseFixture("money-booster");
+    OpenLobby();
+    const Ref<BaseBooster> booster = Resources::Load<BaseBooster>("Boosters/Purse");
+    Give({booster});
+    Play(R"(wait 1
+            tap BoosterPreview._btnOpen
+            wait 1
+            expect BoosterRewardView._currentCard == absent
+            tap BoosterRewardView._btnContinue
+            expect BoosterRewardView._currentCard != absent
+            tap BoosterRewardView._btnContinue
+            wait 1
+            tap BoosterOverview._btnContinue)");
+    EXPECT_EQ(Owned(), AsCardReward(booster->Rewards().back())->LastGeneratedReward.quantity);
+    EXPECT_EQ(Saved().coins, 0);
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(BoostersTest, WithNothingToOpenTheCallerGoesOn) {

@@ -1,3 +1,5 @@
+#include "battle/cards/hand/CardsSystem.h"
+#include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
 #include "meta/collection/screen/CollectionController.h"
@@ -77,6 +79,37 @@ TEST_F(CollectionTest, TutorNeverLeavesTheScreenLocked) {
     EXPECT_EQ(completed, 4);
     Collection().Show();
     Play("wait 1\ntap CollectionController._upgradeableCards[0]._btnCard\nwait 1\nexpect stored.deck == \"plus3|\"");
+}
+
+TEST_F(CollectionTest, RandomDeckTakesOnlyUnlockedCardsAndOtherwiseLeavesTheHand) {
+    Open("remote CollectionAB.useRandomAndBestDeckButtons true");
+    const auto fillAtRandom = [this] { Play("tap SortedCollection._btnRandomDeck\nwait 1"); };
+    for (const CardData& entry : Catalogue().CollectionCards()) {
+        Collection().GetCardInCollection(entry.card->UniversalKey())->SetTintVisible(true);
+    }
+    fillAtRandom();
+    EXPECT_EQ(The<CardsSystem>().GetCardsCountWithoutRandomsAndUnknowns(), 0);
+
+    Collection().GetCardInCollection("swords")->SetTintVisible(false);
+    fillAtRandom();
+    Play("expect stored.deck == \"swords|swords|swords|\"");
+}
+
+TEST_F(CollectionTest, RemoteMergePricesHoldOnlyAsAThree) {
+    for (const auto& [prices, coinsLeft] : {std::pair("10|20|30", 970), std::pair("10|20", 500)}) {
+        Open(fmt::format(R"(remote UpgradePrices.IsEnabled true
+                            remote UpgradePrices.CardMergePrices "{}"
+                            set merge_firstCard ""
+                            set merge_SecondCard ""
+                            set coins 1000)",
+                         prices));
+        Play(R"(tap SortedCollection._mergeCardsButton
+                wait 1
+                tap MergePopup._buyLeftCardButton
+                tap MergePopup._buyRightCardButton)");
+        EXPECT_EQ(Saved().coins, coinsLeft) << prices;
+        driver.Quit();
+    }
 }
 
 }  // namespace

@@ -41,13 +41,16 @@ void DebriefingController::OnAdded() {
     Hook(View().EventNext, this, &DebriefingController::NextHandler);
 }
 
-void DebriefingController::Show() {
-    _wonLevel = Saved().displayLevelIndex;
+void DebriefingController::LoadRemoteConfigValue() {
     _currentReward = std::max(Remote().DebriefingCoinsReward.RewardValue, 0);
     if (_currentReward != DefaultReward) {
         A::Verbose("Successfully updated debriefing reward data from remote config!", "[DebriefingController]");
     }
+}
 
+void DebriefingController::Show() {
+    _wonLevel = Saved().displayLevelIndex;
+    LoadRemoteConfigValue();
     const bool isAdDue = HaveAdsBegun(_wonLevel) && !Remote().AdFrequency.InterstitialAfterDebriefing;
     const auto goOn = [this, isAdDue] {
         AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
@@ -100,7 +103,8 @@ void DebriefingController::NextHandler() {
 void DebriefingController::EndChoice() {
     Execute();
     RemoveHandlers();
-    View().HideButtons();
+    View().ShowClaimButton(false);
+    View().ShowNextButton(false);
     View().roller->Animate(false);
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnAdded() override;
+    void LoadRemoteConfigValue();
     void ShowInternal();
     void ClaimHandler();
     void NextHandler();

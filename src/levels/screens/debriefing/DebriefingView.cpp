@@ -36,12 +36,7 @@ Vec3 DebriefingView::GetCoinsIconPosition() const {
 void DebriefingView::Show() {
     PopupView::Show();
     btnClaim->SetVisible(true);
-    btnNext->Fade(true, NextButtonDelay);
-}
-
-void DebriefingView::HideButtons() {
-    btnClaim->Fade(false);
-    btnNext->Fade(false);
+    ShowNextButton(true, NextButtonDelay);
 }
 
 void DebriefingView::Update() {

@@ -29,7 +29,8 @@ public:
 
     /// The Next button follows a little later, so that the multiplier is seen first.
     void Show() override;
-    void HideButtons();
+    void ShowClaimButton(bool isVisible) { btnClaim->Fade(isVisible); }
+    void ShowNextButton(bool isVisible, float delay = 0) { btnNext->Fade(isVisible, delay); }
 
     void OnCreate() override;
     void Update() override;

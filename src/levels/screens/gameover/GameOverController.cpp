@@ -72,7 +72,8 @@ void GameOverController::RestartHandler() {
 
 void GameOverController::EndChoice() {
     RemoveHandlers();
-    View().HideButtons();
+    View().ShowSkipButton(false);
+    View().ShowRestartButton(false);
 }
 
 void GameOverController::SkipLevel() {

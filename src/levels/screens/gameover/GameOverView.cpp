@@ -25,13 +25,8 @@ void GameOverView::SetEarnedCoinsValue(int coins) {
 
 void GameOverView::Show() {
     PopupView::Show();
-    btnSkip->Fade(true);
-    btnRestart->Fade(true, RestartButtonDelay);
-}
-
-void GameOverView::HideButtons() {
-    btnSkip->Fade(false);
-    btnRestart->Fade(false);
+    ShowSkipButton(true);
+    ShowRestartButton(true, RestartButtonDelay);
 }
 
 }  // namespace Brackwater

@@ -21,7 +21,8 @@ public:
 
     /// The restart button follows a little later, so that the skip is seen first.
     void Show() override;
-    void HideButtons();
+    void ShowSkipButton(bool isVisible) { btnSkip->Fade(isVisible); }
+    void ShowRestartButton(bool isVisible, float delay = 0) { btnRestart->Fade(isVisible, delay); }
 
     void OnCreate() override;
 

@@ -15,8 +15,9 @@ void ConstantMessageComponent::Start() {
 
     // Not the units' own signal, which can come several times for one stage.
     const LevelContainer* level = LevelContainer::Instance();
-    if (level && level->levelCompletion)
+    if (level && level->levelCompletion) {
         level->levelCompletion->OnLevelComplete.Add(this, &ConstantMessageComponent::StageWonHandler);
+    }
 }
 
 void ConstantMessageComponent::Show() {

@@ -2,8 +2,8 @@
 
 #include "battle/cards/Card.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Random.h"
 #include "framework/log/A.h"
+#include "game/utils/ArrayEx.h"
 
 namespace Brackwater {
 namespace {
@@ -28,7 +28,7 @@ void InGameRVCardView::SetRandomCard() {
     if (availableCards.empty()) {
         return A::Warning(fmt::format("[{}] Available cards list is empty, please check!", GetObject().Name()));
     }
-    _currentPrefab = availableCards[Random::Range(0, int(availableCards.size()))];
+    _currentPrefab = ArrayEx::GetRandom(availableCards);
     _currentCard = &Instantiate(*_currentPrefab, cardOrigin);
     _currentCard->Deactivate();
     _currentCard->SetElementsDepth(CardDepth);

@@ -5,9 +5,9 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/spawning/UnitsFactory.h"
-#include "engine/core/Random.h"
 #include "engine/text/Localization.h"
 #include "game/save/SaveSystem.h"
+#include "game/utils/ArrayEx.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/shell/toast/PopupNotifyController.h"
 
@@ -88,6 +88,11 @@ void InGameRVAddUnitController::UpdateVisuals() {
     ShowLook(*View().btnAddUnit, Saved().freeRvUnit);
 }
 
+// The card offer waits for the same video.
+void InGameRVAddUnitController::CheckRewardedIsReady() {
+    BattleOffers::UpdateVisuals();
+}
+
 void InGameRVAddUnitController::AddUnitHandler() {
     if (UnitsToJoin().empty()) return ShowToast(Localization::Translate("inGame_noSquadToJoin"));
     const auto paid = [this] {
@@ -98,7 +103,7 @@ void InGameRVAddUnitController::AddUnitHandler() {
             .setting = Payment::Setting::Battle,
             .freeUses = &SaveBox::freeRvUnit,
             .onPaid = {this, paid},
-            .onVideoClosed = &BattleOffers::UpdateVisuals}
+            .onVideoClosed = {this, &InGameRVAddUnitController::CheckRewardedIsReady}}
         .Pay();
 }
 
@@ -107,7 +112,7 @@ void InGameRVAddUnitController::AddUnit() {
     UnitsFactory* factory = UnitsFactory::Instance();
     if (candidates.empty() || !factory) return;
 
-    const Unit& host = *candidates[Random::Range(0, int(candidates.size()))];
+    const Unit& host = *ArrayEx::GetRandom(candidates);
     const UnitPlacement placement{.position = host.Position(),
                                   .rotation = host.GetObject().Rotation(),
                                   .squad = host.GetUnitsSquad(),

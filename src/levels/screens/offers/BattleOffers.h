@@ -36,6 +36,9 @@ public:
     /// They join the squad of a random unit of the player's that is no cannon.
     void AddUnit();
 
+    /// After a video: the button looks loading until the next one is ready.
+    void CheckRewardedIsReady();
+
     DESCRIBE(InGameRVAddUnitController, ScreenControllerBase)
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/core/Instantiate.h"
 #include "framework/delayed/RookDelayed.h"
-#include "levels/LevelContainer.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/screens/ingame/InGameController.h"
 
@@ -15,9 +14,9 @@ constexpr float TinyScale = 0.01f;
 }  // namespace
 
 void CameraRotationTutor::Start() {
-    const LevelContainer* level = LevelContainer::Instance();
-    if (level && level->fightChecker)
-        level->fightChecker->OnFightStarted.Add(this, &CameraRotationTutor::FightStartedHandler);
+    if (FightChecker* fight = FightChecker::Current()) {
+        fight->OnFightStarted.Add(this, &CameraRotationTutor::FightStartedHandler);
+    }
 }
 
 void CameraRotationTutor::FightStartedHandler() {

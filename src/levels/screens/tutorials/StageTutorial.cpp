@@ -3,8 +3,8 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
-#include "engine/core/Random.h"
 #include "framework/log/A.h"
+#include "game/utils/ArrayEx.h"
 #include "levels/screens/tutorials/TutorialController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
@@ -12,11 +12,6 @@ namespace Brackwater {
 namespace {
 
 constexpr std::string_view Tag = "[StageTutorial]";
-
-template <class T>
-T* AnyOf(const std::vector<Ref<T>>& candidates) {
-    return candidates.empty() ? nullptr : candidates[Random::Range(0, int(candidates.size()))].Get();
-}
 
 }  // namespace
 
@@ -59,12 +54,12 @@ void StageTutorial::CardDestroyedHandler() {
 Card* StageTutorial::PickCard() const {
     std::vector<Ref<Card>> candidates = The<CardsSystem>().CurrentCards();
     std::erase_if(candidates, [this](const Card* card) { return &card->GetType() != &_targetCard->GetType(); });
-    return AnyOf(candidates);
+    return ArrayEx::GetRandom(candidates);
 }
 
 Unit* StageTutorial::PickUnit() const {
     if (_targetOwner != Owner::Player && _targetOwner != Owner::Enemy) return nullptr;
-    return AnyOf(The<UnitsSystem>().UnitsOf(_targetOwner));
+    return ArrayEx::GetRandom(The<UnitsSystem>().UnitsOf(_targetOwner));
 }
 
 }  // namespace Brackwater

@@ -13,8 +13,9 @@ constexpr float SecondsBetweenTaps = 0.5f;
 
 void TutorialDragToMove::Start() {
     const bool cannotMove = wayPoints.empty() || mass <= 0;
-    if (A::Assert(cannotMove, "The hand needs way points and a mass.", "[TutorialDragToMove]", &GetObject()))
+    if (A::Assert(cannotMove, "The hand needs way points and a mass.", "[TutorialDragToMove]", &GetObject())) {
         SetEnabled(false);
+    }
 }
 
 void TutorialDragToMove::Update() {

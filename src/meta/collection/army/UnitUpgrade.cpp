@@ -10,6 +10,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/UpgradeData.h"
+#include "levels/flow/Army.h"
 #include "meta/collection/RemotePrices.h"
 #include "meta/progression/pass/BattlePassController.h"
 #include "ui/kit/payment/Payment.h"
@@ -30,11 +31,6 @@ std::vector<int> CostsOf(const std::vector<Row>& table) {
     std::vector<int> costs;
     for (const Row& row : table) costs.push_back(row.cost);
     return costs;
-}
-
-std::vector<Ref<Unit>> Living(std::vector<Ref<Unit>> units) {
-    std::erase_if(units, [](const Unit* unit) { return !unit || unit->IsDead(); });
-    return units;
 }
 
 /// Gives the new level.
@@ -150,11 +146,11 @@ void UnitUpgrade::UpgradeIncome(int cost) {
     REF::Helper::SendUpgradeIncome(cost, level);
     Refresh();
 
-    for (Unit* unit : Living(The<UnitsSystem>().PlayerUnits())) {
+    for (Unit* unit : Army::Living(The<UnitsSystem>().PlayerUnits())) {
         unit->ShowBuff();
         unit->Victory();
     }
-    for (Unit* enemy : Living(The<UnitsSystem>().EnemyUnits())) {
+    for (Unit* enemy : Army::Living(The<UnitsSystem>().EnemyUnits())) {
         if (auto* reward = enemy->GetComponent<EnemyReward>()) {
             reward->SetReward(TruncateToInt(Tables().IncomeAt(level).value));
         }
@@ -170,7 +166,7 @@ void UnitUpgrade::UpgradePower(int cost) {
 
     const PowerUpgradeStruct before = Tables().PowerAt(level - 1);
     const PowerUpgradeStruct now = Tables().PowerAt(level);
-    for (Unit* unit : Living(The<UnitsSystem>().PlayerUnits())) {
+    for (Unit* unit : Army::Living(The<UnitsSystem>().PlayerUnits())) {
         unit->AddPlayerUpgrade(now.healthBonusValue - before.healthBonusValue,
                                now.damageBonusValue - before.damageBonusValue, now.armorIndex);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/UILabel.h"
+#include "meta/collection/RewardCaption.h"
 #include "ui/kit/NumberText.h"
 
 namespace Brackwater {
@@ -18,8 +19,7 @@ void UpgradeButton::UpdateLabels(std::string description, int currentLevel, int 
 void UpgradeButton::SetRewardedState(bool state, int rewardValue) {
     _trigger->SetRewarded(state);
     if (!state) _trigger->SetLoading(false);
-    _lblDiscountedCost->SetText(rewardValue == 0 ? Localization::Translate("common_free")
-                                                 : fmt::format("+{}", rewardValue));
+    _lblDiscountedCost->SetText(RewardCaption(rewardValue, "common_free"));
 }
 
 }  // namespace Brackwater

@@ -31,11 +31,14 @@ void BoosterContainer::Show(const BaseBooster& booster) {
     }
     SetCracked(false);
 
-    _sprIcon->SetSpriteName(booster.IconFullName());
-    _sprPart1->SetSpriteName(booster.IconPart1name());
-    _sprPart2->SetSpriteName(booster.IconPart2Name());
+    SetIcon(booster.IconFullName()).SetIconPart1(booster.IconPart1name()).SetIconPart2(booster.IconPart2Name());
     _sprPart1->color = booster.PartsColor();
     _sprPart2->color = booster.PartsColor();
+}
+
+BoosterContainer& BoosterContainer::SetSprite(UISprite& sprite, std::string name) {
+    sprite.SetSpriteName(std::move(name));
+    return *this;
 }
 
 void BoosterContainer::ShowDestructionAnimation() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/ui/UISprite.h"
 #include "meta/collection/boosters/BoosterPage.h"
 
 namespace Engine {
 class ParticleSystem;
-class UISprite;
 }  // namespace Engine
 
 namespace Brackwater {
@@ -17,6 +17,14 @@ class BoosterContainer : public BoosterPage {
 public:
     void Show(const BaseBooster& booster);
     void ShowDestructionAnimation();
+
+    // The sprite names of the whole pack and of its halves.
+    const std::string& Icon() const { return _sprIcon->SpriteName(); }
+    const std::string& IconPart1() const { return _sprPart1->SpriteName(); }
+    const std::string& IconPart2() const { return _sprPart2->SpriteName(); }
+    BoosterContainer& SetIcon(std::string name) { return SetSprite(*_sprIcon, std::move(name)); }
+    BoosterContainer& SetIconPart1(std::string name) { return SetSprite(*_sprPart1, std::move(name)); }
+    BoosterContainer& SetIconPart2(std::string name) { return SetSprite(*_sprPart2, std::move(name)); }
 
     /// The squeeze is over; the burst follows in the same frame.
     void OnCrackAnimationComplete(Action callback) { _onCrackAnimationComplete.Add(std::move(callback)); }
@@ -36,6 +44,7 @@ private:
     };
 
     void OnGone() override;
+    BoosterContainer& SetSprite(UISprite& sprite, std::string name);
     void SetCracked(bool isCracked);
     void Crack();
     Tween ScalePieces(float factor, float duration);

@@ -19,7 +19,7 @@ public:
     void Show(BoosterRewards rewards);
 
     /// Runs in the frame of the grant.
-    void OnAllRewardsShowed(Action callback) { _onAllRewardsShowed.Add(std::move(callback)); }
+    BoosterPage& OnAllRewardsShowed(Action callback) { return Add(_onAllRewardsShowed, std::move(callback)); }
 
     void OnCreate() override;
 

@@ -4,6 +4,11 @@
 
 namespace Brackwater {
 
+BoosterPage& BoosterPage::Add(Event<>& slot, Action callback) {
+    slot.Add(std::move(callback));
+    return *this;
+}
+
 void BoosterPage::PopIn() {
     if (_state == State::Hiding) _scaleTween.Complete();
     _state = State::Open;

@@ -11,10 +11,10 @@ namespace Brackwater {
 class BoosterPage : public UIElement {
 public:
     /// It has popped in.
-    void OnShowed(Action callback) { _onShowed.Add(std::move(callback)); }
-    void OnHided(Action callback) { _onHided.Add(std::move(callback)); }
+    BoosterPage& OnShowed(Action callback) { return Add(_onShowed, std::move(callback)); }
+    BoosterPage& OnHided(Action callback) { return Add(_onHided, std::move(callback)); }
     /// The player is done with it.
-    void OnNext(Action callback) { _onNext.Add(std::move(callback)); }
+    BoosterPage& OnNext(Action callback) { return Add(_onNext, std::move(callback)); }
 
     /// Shown and not yet hiding. Only then do its buttons work.
     bool IsOpen() const { return _state == State::Open; }
@@ -27,6 +27,8 @@ public:
 protected:
     /// From which things pop in.
     static constexpr float TinyScale = 0.01f;
+
+    BoosterPage& Add(Event<>& slot, Action callback);
 
     /// Completes a running hide first.
     void PopIn();

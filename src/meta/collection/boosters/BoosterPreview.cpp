@@ -20,6 +20,16 @@ void BoosterPreview::Hide() {
     _surroundings->SetActive(false);
 }
 
+BoosterPreview& BoosterPreview::OnBoosterShowed(Action callback) {
+    _boosterContainer->OnShowed(std::move(callback));
+    return *this;
+}
+
+BoosterPreview& BoosterPreview::OnBoosterCracked(Action callback) {
+    _boosterContainer->OnCracked(std::move(callback));
+    return *this;
+}
+
 void BoosterPreview::OpenHandler() {
     CompletePopIn();
     _boosterContainer->ShowDestructionAnimation();

@@ -11,8 +11,8 @@ public:
     void Show(const BaseBooster& booster);
     void Hide() override;
 
-    void OnBoosterShowed(Action callback) { _boosterContainer->OnShowed(std::move(callback)); }
-    void OnBoosterCracked(Action callback) { _boosterContainer->OnCracked(std::move(callback)); }
+    BoosterPreview& OnBoosterShowed(Action callback);
+    BoosterPreview& OnBoosterCracked(Action callback);
 
     void OnCreate() override { _btnOpen->EventClick.Add(this, &BoosterPreview::OpenHandler); }
 

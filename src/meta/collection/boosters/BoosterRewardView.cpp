@@ -30,7 +30,7 @@ void BoosterRewardView::ShowNextReward() {
     if (_currentCard) std::exchange(_currentCard, nullptr)->GetObject().Destroy();
     _lblRewardName->SetText("");
     _lblRemaining->SetText(NumberedText("boosters_itemsRemaining", Remaining()));
-    if (Remaining() == 0) return;
+    if (Remaining() == 0) return _onAllRewardsShowed.RaiseOnce();
 
     const CardBoosterReward* reward = AsCardReward(_rewards[_currentRewardIndex++]);
     if (!reward) return;

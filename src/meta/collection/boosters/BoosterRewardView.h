@@ -15,6 +15,9 @@ class BoosterRewardView : public BoosterPage {
 public:
     void Show(BoosterRewards rewards);
 
+    /// A reward was asked for and none is left. For an empty booster that is inside `Show`, so set it before.
+    BoosterPage& OnAllRewardsShowed(Action callback) { return Add(_onAllRewardsShowed, std::move(callback)); }
+
     void OnCreate() override { _btnContinue->EventClick.Add(this, &BoosterRewardView::ContinueHandler); }
 
     DESCRIBE(BoosterRewardView, BoosterPage,
@@ -22,6 +25,7 @@ public:
 
 private:
     int Remaining() const { return int(_rewards.size()) - _currentRewardIndex; }
+    void OnGone() override { _onAllRewardsShowed.Clear(); }
     void ContinueHandler();
     void ShowNextReward();
 
@@ -34,6 +38,7 @@ private:
     BoosterRewards _rewards;
     int _currentRewardIndex = 0;  // of the reward that comes next
     Ref<Card> _currentCard;
+    Event<> _onAllRewardsShowed;
 };
 
 }  // namespace Brackwater

@@ -88,8 +88,7 @@ void BoostersController::OpenNext() {
     View().Overview().Hide();
     BoosterPreview& preview = View().Preview();
     preview.Show(*booster);
-    preview.OnShowed({this, [this] { _onShowed.RaiseOnce(); }});
-    preview.OnNext({this, &BoostersController::RevealRewards});
+    preview.OnShowed({this, [this] { _onShowed.RaiseOnce(); }}).OnNext({this, &BoostersController::RevealRewards});
 }
 
 void BoostersController::RevealRewards() {
@@ -106,8 +105,7 @@ void BoostersController::ShowOverview() {
     View().RewardView().Hide();
     BoosterOverview& overview = View().Overview();
     overview.Show(_currentRewards);
-    overview.OnAllRewardsShowed({this, countAsOpened});
-    overview.OnNext({this, &BoostersController::OpenNext});
+    overview.OnAllRewardsShowed({this, countAsOpened}).OnNext({this, &BoostersController::OpenNext});
 }
 
 }  // namespace Brackwater

@@ -11,14 +11,16 @@
 #include "game/save/SaveSystem.h"
 #include "meta/collection/CardPreview.h"
 #include "meta/collection/RemotePrices.h"
+#include "meta/collection/RewardCaption.h"
+#include "meta/collection/upgrade/NextUpgrade.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/kit/widgets/UITweens.h"
-#include "ui/shell/toast/PopupNotifyController.h"
 
 namespace Brackwater {
 namespace {
 
 constexpr auto Sender = "[MergePopup]";
+constexpr auto FreeTerm = "collection_merge_free";
 constexpr int MergedCopies = 3;
 
 Ref<Card> StoredResult() {
@@ -40,10 +42,6 @@ bool DoStoredSlotsFitARecipe() {
     return !only || std::ranges::any_of(Catalogue().MergeRecipes(), [&](const MergeRecipe& recipe) {
         return recipe.first == only || recipe.second == only;
     });
-}
-
-std::string RewardedCaption(int coinReward) {
-    return coinReward > 0 ? fmt::format("+{}", coinReward) : Localization::Translate("collection_merge_free");
 }
 
 }  // namespace
@@ -114,7 +112,7 @@ void MergePopup::Layout() {
     _buyMergeButton->SetCaption(std::to_string(_currentMergeCost));
     _buyMergeButton->label->color = Saved().coins < _currentMergeCost ? _lockedTextColor : _normalTextColor;
     _RVMergeButton->ShowPaymentLook();
-    _lblRewardedMerge->SetText(RewardedCaption(Payment::CoinReward()));
+    _lblRewardedMerge->SetText(RewardCaption(Payment::CoinReward(), FreeTerm));
 }
 
 void MergePopup::ShowSlot(Ref<Card>& shown, Ref<Card> stored, Object& point, RewardedButton& button) {
@@ -128,7 +126,7 @@ void MergePopup::ShowSlot(Ref<Card>& shown, Ref<Card> stored, Object& point, Rew
 void MergePopup::ShowBuyButton(RewardedButton& button, UILabel& lblRewarded, int price) {
     button.ShowPrice(price);
     button.label->color = button.IsRewarded() ? _lockedTextColor : _normalTextColor;
-    lblRewarded.SetText(RewardedCaption(Payment::AsksForTicket() ? 0 : Payment::CoinReward()));
+    lblRewarded.SetText(RewardCaption(Payment::AsksForTicket() ? 0 : Payment::CoinReward(), FreeTerm));
 }
 
 void MergePopup::ShowResult(const Card& result) {
@@ -190,10 +188,7 @@ bool MergePopup::CanMerge() const {
 }
 
 void MergePopup::MergeHandler() {
-    if (!CanMerge()) return;
-    if (Saved().coins < _currentMergeCost) {
-        return ShowToast(Localization::Translate("popupNotify_upgradeCard_notEnoughMoney"));
-    }
+    if (!CanMerge() || !CheckCoinsForUpgrade(_currentMergeCost)) return;
     Pay({.place = RewardPlace::Merge, .price = _currentMergeCost}, *_buyMergeButton, {this, &MergePopup::Merge});
 }
 

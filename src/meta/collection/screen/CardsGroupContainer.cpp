@@ -29,14 +29,18 @@ CardsGroupContainer& CardsGroupContainer::UpdateUnlockedCardsText() {
     return SetUnlockedText(int(unlocked), int(_cards.size()));
 }
 
-CardsGroupContainer& CardsGroupContainer::AddCard(UpgradeableCardContainer& tile) {
+CardsGroupContainer& CardsGroupContainer::AddCard(UpgradeableCardContainer& tile, bool reposition) {
     GetObject().SetActive(true);
     tile.GetObject().SetParent(&_grid->GetObject(), Keep::LocalPose);
     _cards.emplace_back(&tile);
+    if (reposition) _grid->Reposition();
     return *this;
 }
 
-CardsGroupContainer& CardsGroupContainer::ClearCards() {
+CardsGroupContainer& CardsGroupContainer::ClearCards(bool destroyTiles) {
+    if (destroyTiles) {
+        for (const UpgradeableCardContainer* tile : _cards) tile->GetObject().Destroy();
+    }
     _cards.clear();
     return *this;
 }

@@ -20,8 +20,8 @@ public:
     CardsGroupContainer& SetHeader(std::string text);
     CardsGroupContainer& SetUnlockedText(int unlocked, int max);
     CardsGroupContainer& UpdateUnlockedCardsText();
-    CardsGroupContainer& AddCard(UpgradeableCardContainer& tile);
-    CardsGroupContainer& ClearCards();
+    CardsGroupContainer& AddCard(UpgradeableCardContainer& tile, bool reposition = false);
+    CardsGroupContainer& ClearCards(bool destroyTiles = false);
 
     /// Fills that width with as many columns as fit.
     CardsGroupContainer& Reposition(float width);

@@ -103,8 +103,9 @@ CollectionController& CollectionController::HideAllTutorials() {
 }
 
 CollectionController& CollectionController::SetAllContainersInteractive(bool isInteractive) {
-    for (UpgradeableCardContainer* tile : _upgradeableCards)
+    for (UpgradeableCardContainer* tile : _upgradeableCards) {
         tile->SetIsInteractible(isInteractive && !tile->TintVisible());
+    }
     return *this;
 }
 

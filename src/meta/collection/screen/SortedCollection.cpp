@@ -12,13 +12,23 @@ CardsGroupContainer* SortedCollection::GetContainer(CardCategory category) const
     return found != _containers.end() ? found->Get() : nullptr;
 }
 
-SortedCollection& SortedCollection::AddCard(UpgradeableCardContainer& tile) {
-    if (CardsGroupContainer* group = GetContainer(tile.AssignedCard()->GetCardCategory())) group->AddCard(tile);
-    return *this;
+const Tiles* SortedCollection::GetCards(CardCategory category) const {
+    const CardsGroupContainer* group = GetContainer(category);
+    return group ? &group->Cards() : nullptr;
 }
 
-SortedCollection& SortedCollection::ClearCards() {
-    for (CardsGroupContainer* group : _containers) group->ClearCards();
+SortedCollection& SortedCollection::AddCard(UpgradeableCardContainer& tile, bool reposition) {
+    if (CardsGroupContainer* group = GetContainer(tile.AssignedCard()->GetCardCategory())) group->AddCard(tile);
+    return reposition ? Reposition(true) : *this;
+}
+
+SortedCollection& SortedCollection::AddCards(const Tiles& tiles, bool reposition) {
+    for (UpgradeableCardContainer* tile : tiles) AddCard(*tile);
+    return reposition ? Reposition(true) : *this;
+}
+
+SortedCollection& SortedCollection::ClearCards(bool destroyTiles) {
+    for (CardsGroupContainer* group : _containers) group->ClearCards(destroyTiles);
     return *this;
 }
 

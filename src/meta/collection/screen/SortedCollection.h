@@ -15,6 +15,7 @@ public:
 
     UIButtonTrigger& MergeCardsButton() const { return *_mergeCardsButton; }
     ShopButton& GetBoostersButton() const { return *_getBustersButton; }
+    UITable& Table() const { return *_table; }
     UIScrollView& ScrollView() const { return *_scrollView; }
 
     /// Lies behind the tiles, and takes the taps that miss them.
@@ -23,12 +24,13 @@ public:
 
     /// Null for a category that has no group here.
     CardsGroupContainer* GetContainer(CardCategory category) const;
+    const Tiles* GetCards(CardCategory category) const;
 
     /// A tile whose category has no group stays where it is.
-    SortedCollection& AddCard(UpgradeableCardContainer& tile);
+    SortedCollection& AddCard(UpgradeableCardContainer& tile, bool reposition = false);
+    SortedCollection& AddCards(const Tiles& tiles, bool reposition);
 
-    /// The groups forget their tiles; whoever made those destroys them.
-    SortedCollection& ClearCards();
+    SortedCollection& ClearCards(bool destroyTiles = false);
     SortedCollection& UpdateUnlockedCardsTexts();
     SortedCollection& Reposition(bool repositionContainers);
     SortedCollection& SetDeckButtonsVisible(bool isVisible);

@@ -33,7 +33,7 @@ bool IsListedAsRewardedOnly(const Card& card) {
 }  // namespace
 
 void UpgradeableCardContainer::OnCreate() {
-    _defaultMiddleLabelFontSize = _lblText->fontSize;
+    _defaultMiddleLabelFontSize = MiddleTextFontSize();
     _btnCard->EventClick.Add(this, &UpgradeableCardContainer::HandleClick);
     _upgradeButton->Button().EventClick.Add(this, &UpgradeableCardContainer::UpgradeButtonHandler);
 }
@@ -47,8 +47,8 @@ void UpgradeableCardContainer::AssignCard(const Card& prefab) {
 
 void UpgradeableCardContainer::LoadData(int quantity) {
     if (!_assignedCard) {
-        _lblCurrentLevelValue->SetText("");
-        _lblText->SetText("");
+        SetLevelText("");
+        SetMiddleText("");
         return;
     }
     const bool isMergeResult = _assignedCard->Is<GenericMergedCard>();
@@ -69,9 +69,9 @@ void UpgradeableCardContainer::LoadData(int quantity) {
 }
 
 void UpgradeableCardContainer::LoadCollectionCard() {
-    _lblText->SetText(LockReason(*_assignedCard));
+    SetMiddleText(LockReason(*_assignedCard));
     const bool isLocked = !MiddleText().empty();
-    _lblCurrentLevelValue->SetText(isLocked ? "" : std::to_string(_next.level + 1));
+    SetLevelText(isLocked ? "" : std::to_string(_next.level + 1));
     _assignedCard->SetQuantityTextVisible(false);
     ShowLook(isLocked, !isLocked, 1);
 }
@@ -85,11 +85,20 @@ void UpgradeableCardContainer::LoadMergeResult(int quantity) {
 
 void UpgradeableCardContainer::ShowLook(bool isTinted, bool showsLevel, float fontScale) {
     _isInteractible = !isTinted;
-    _sprTint->SetActive(isTinted);
-    _lblCurrentLevelValue->GetObject().SetActive(showsLevel);
-    _lblCurrentLevelText->GetObject().SetActive(showsLevel);
-    _lblText->GetObject().SetActive(!showsLevel);
-    _lblText->fontSize = std::trunc(_defaultMiddleLabelFontSize * fontScale);
+    SetTintVisible(isTinted);
+    SetLevelTextVisible(showsLevel);
+    SetMiddleTextVisible(!showsLevel);
+    SetMiddleTextFontSize(std::trunc(_defaultMiddleLabelFontSize * fontScale));
+}
+
+void UpgradeableCardContainer::SetIsVisible(bool isVisible) {
+    _background->SetActive(isVisible);
+    SetLevelText("");
+}
+
+void UpgradeableCardContainer::SetLevelTextVisible(bool isVisible) {
+    _lblCurrentLevelValue->GetObject().SetActive(isVisible);
+    _lblCurrentLevelText->GetObject().SetActive(isVisible);
 }
 
 void UpgradeableCardContainer::SetCollectedCardsText(bool visible, int current, int max) {

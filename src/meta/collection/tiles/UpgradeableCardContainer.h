@@ -6,6 +6,14 @@
 
 namespace Brackwater {
 
+/// A card, and the level from which it can be upgraded. The tiles go by the catalogue instead.
+struct UpgradeableCardData {
+    int minLevel = 0;
+    Ref<Card> upgradeableCardPrefab;
+
+    DESCRIBE(UpgradeableCardData, void, FIELDS(minLevel, upgradeableCardPrefab))
+};
+
 /// The collection's tile of one card: the card, its level or why it is locked, and its upgrade button. It pays for an
 /// upgrade itself, and leaves to the screen what a tap on the card means.
 class UpgradeableCardContainer : public UIElement {
@@ -14,6 +22,8 @@ public:
 
     /// The second argument says that coins paid.
     Event<UpgradeableCardContainer&, bool> EventUpgraded;
+
+    bool IsUpgradeable = false;  // a mark for the tile's holder; the tile itself goes by the card's rules
 
     /// Shows a copy of the template, which takes no taps of its own.
     void AssignCard(const Card& prefab);
@@ -28,14 +38,32 @@ public:
     bool IsInteractible() const { return _isInteractible; }
     void SetIsInteractible(bool isInteractible) { _isInteractible = isInteractible; }
 
+    /// An invisible tile shows its card without the plate. Either change empties the level label.
+    bool IsVisible() const { return _background->IsActiveSelf(); }
+    void SetIsVisible(bool isVisible);
+
     /// The card is locked, or a merge result without a spare copy.
     bool TintVisible() const { return _sprTint->IsActiveSelf(); }
+    void SetTintVisible(bool isVisible) { _sprTint->SetActive(isVisible); }
 
     /// Each use of the card is paid for.
     bool IsRewardedOnly() const { return _useForRv; }
 
     const std::string& MiddleText() const { return _lblText->Text(); }
+    void SetMiddleText(std::string text) { _lblText->SetText(std::move(text)); }
+    bool MiddleTextVisible() const { return _lblText->GetObject().IsActiveSelf(); }
+    void SetMiddleTextVisible(bool isVisible) { _lblText->GetObject().SetActive(isVisible); }
+    float MiddleTextFontSize() const { return _lblText->fontSize; }
+    void SetMiddleTextFontSize(float size) { _lblText->fontSize = size; }
+
     const std::string& LevelText() const { return _lblCurrentLevelValue->Text(); }
+    void SetLevelText(std::string text) { _lblCurrentLevelValue->SetText(std::move(text)); }
+    bool LevelTextVisible() const { return _lblCurrentLevelValue->GetObject().IsActiveSelf(); }
+    void SetLevelTextVisible(bool isVisible);
+    float LevelTextFontSize() const { return _lblCurrentLevelValue->fontSize; }
+    void SetLevelTextFontSize(float size) { _lblCurrentLevelValue->fontSize = size; }
+    int LevelLabelDepth() const { return _lblCurrentLevelValue->Depth(); }
+
     void SetCollectedCardsText(bool visible, int current, int max);
 
     bool GetAssignedCardHasUpgrades() const { return _assignedCard->HasUpgrades(); }
@@ -49,8 +77,9 @@ public:
     void OnCreate() override;
 
     DESCRIBE(UpgradeableCardContainer, UIElement,
-             FIELDS(_cardHolder, _btnCard, _upgradeButton, _lblCurrentLevelValue, _lblCurrentLevelText, _lblText,
-                    _lblCollectedCards, _noUpgradesBlock, _sprTint, _sprLock, _rvBlock, _ticketsBlock, _tutorHand),
+             FIELDS(_background, _cardHolder, _btnCard, _upgradeButton, _lblCurrentLevelValue, _lblCurrentLevelText,
+                    _lblText, _lblCollectedCards, _noUpgradesBlock, _sprTint, _sprLock, _rvBlock, _ticketsBlock,
+                    _tutorHand),
              PROPERTIES(AssignedCard, IsInteractible, TintVisible, MiddleText, LevelText))
 
 private:
@@ -59,6 +88,7 @@ private:
     void ShowLook(bool isTinted, bool showsLevel, float fontScale);
     void PaidHandler(int cost);
 
+    Ref<Object> _background;
     Ref<Object> _cardHolder;
     Ref<UIButtonTrigger> _btnCard;
     Ref<UpgradeCardButton> _upgradeButton;

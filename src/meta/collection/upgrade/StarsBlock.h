@@ -23,6 +23,16 @@ public:
 
     /// Fills that many, with a punch.
     void SetActiveStars(int count);
+    // A star that is shown starts empty; an activated one is filled.
+    void ShowStar(int index) { SetStarVisible(index, true); }
+    void HideStar(int index) { SetStarVisible(index, false); }
+    void HideAllStars();
+    void ActivateStar(int index);
+    void DeactivateStar(int index);
+    void DeactivateAllStars();
+
+    /// The width of a star's cell: the default, or less when the stars would not fit.
+    float CalculateCellSize() const;
     void KillAllAnimations();
 
     void OnDisable() override { KillAllAnimations(); }
@@ -31,6 +41,9 @@ public:
              PROPERTIES(TotalStars, ActiveStars))
 
 private:
+    void SetStarVisible(int index, bool isVisible);
+    Object& FilledLook(int index) const { return *stars[index]->GetObject().Children().front(); }
+
     int _totalStars = 0;
     int _activeStars = 0;
 };

@@ -1,6 +1,7 @@
 #include "meta/collection/upgrade/UpgradeBlock.h"
 
 #include "engine/text/Localization.h"
+#include "meta/collection/RewardCaption.h"
 
 namespace Brackwater {
 
@@ -10,15 +11,16 @@ void UpgradeBlock::OnCreate() {
 
 void UpgradeBlock::SetSoldOut(bool isSoldOut) {
     _buttonTrigger->SetActive(!isSoldOut);
-    _arrowSprite->GetObject().SetActive(!isSoldOut);
+    SetArrowVisible(!isSoldOut);
     _soldOut->SetActive(isSoldOut);
     if (!isSoldOut) return;
     _levelText->SetTerm("upgradeCard_max");
     _duplicatesCost->GetObject().SetActive(false);
 }
 
-void UpgradeBlock::SetCost(int cost) {
-    _costText->SetText(cost != 0 ? std::to_string(cost) : Localization::Translate("upgradeCard_free"));
+void UpgradeBlock::SetCost(int cost, bool useLocalization) {
+    if (cost != 0) return _costText->SetText(std::to_string(cost));
+    _costText->SetText(useLocalization ? Localization::Translate("upgradeCard_free") : "FREE");
 }
 
 void UpgradeBlock::SetDuplicatesCost(bool visible, int current, int cost) {
@@ -28,8 +30,7 @@ void UpgradeBlock::SetDuplicatesCost(bool visible, int current, int cost) {
 
 void UpgradeBlock::SetRewardedState(bool isRewarded, int rewardValue) {
     _buttonTrigger->SetRewarded(isRewarded);
-    _lblDiscountedCost->SetText(rewardValue != 0 ? fmt::format("+{}", rewardValue)
-                                                 : Localization::Translate("upgradeCard_free"));
+    _lblDiscountedCost->SetText(RewardCaption(rewardValue, "upgradeCard_free"));
 }
 
 void UpgradeBlock::BuyButtonHandler() {

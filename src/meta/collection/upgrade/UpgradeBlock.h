@@ -18,9 +18,14 @@ public:
 
     void SetSoldOut(bool isSoldOut);
     void SetLevelText(std::string text) { _levelText->SetText(std::move(text)); }
-    void SetCost(int cost);
+    void SetCost(int cost, bool useLocalization = true);
     void SetDuplicatesCost(bool visible, int current, int cost);
+
+    bool ArrowVisible() const { return _arrowSprite->GetObject().IsActiveSelf(); }
+    void SetArrowVisible(bool isVisible) { _arrowSprite->GetObject().SetActive(isVisible); }
+    Color ArrowColor() const { return _arrowSprite->color; }
     void SetArrowColor(Color color) { _arrowSprite->color = color; }
+    Color CostColor() const { return _costText->color; }
     void SetCostColor(Color color) { _costText->color = color; }
 
     /// `rewardValue` is the coins that a video pays; 0 when it pays for the upgrade.

@@ -147,8 +147,9 @@ int UpgradeCardPopup::LoadCostsFromRemoteConfig(int level) {
         return NoListedPrice;
     }
     const std::vector<int> prices = ParsePrices(Remote().UpgradePrices.CardUpgradePrices);
-    if (prices.empty())
+    if (prices.empty()) {
         A::Warning("Can't load card upgrade price data from remote config. Using local settings...", Sender);
+    }
     return PriceAfter(level, prices);
 }
 
