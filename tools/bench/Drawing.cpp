@@ -7,12 +7,14 @@
 #include "battle/units/UnitsSystem.h"
 #include "bench/Measures.h"
 #include "bench/Staging.h"
+#include "engine/host/Application.h"
 #include "framework/core/RookEngine.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/window/Window.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/player/Menus.h"
 
 namespace Bench {
 namespace {
@@ -30,6 +32,7 @@ public:
     WindowedGame() {
         driver.host.screenWidth = _window.ScreenSize().x;
         driver.host.screenHeight = _window.ScreenSize().y;
+        driver.remote = Publisher::RemoteValues::FromFile(Engine::Application::RootFolder() / "assets/remote-config.json");
     }
 
     /// Draws from now on, and forgets the frames so far.
@@ -94,7 +97,9 @@ void OpenLobby(WindowedGame& game, int level) {
     game.driver.Store("levelIndex", level - 1);
     game.Watch();
     Play(game.driver, Launch);
-    game.driver.Wait(1);
+    do {
+        game.driver.Wait(1);
+    } while (Playtest::Menus::DismissPopup(game.driver));
     game.Watch();
 }
 
