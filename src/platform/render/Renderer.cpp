@@ -47,7 +47,10 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int margin) {
-    DrawFrame(_passes->windowEdges);
+    // Samples can be resolved only into a target of our own, and the passes know of no margin.
+    if (_passes->windowEdges == Edges::Smoothed && margin == 0) return DrawFrame(Edges::Smoothed, Goal::Window);
+
+    DrawFrame(_passes->windowEdges, Goal::Frame);
     if (margin > 0) {
         constexpr Color BarColor = Color::Rgb(0x1D2340);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -58,11 +61,11 @@ void Renderer::Draw(int margin) {
 }
 
 Image Renderer::Capture() {
-    DrawFrame(Edges::Multisampled);
+    DrawFrame(Edges::Multisampled, Goal::Frame);
     return _passes->frame->Read();
 }
 
-void Renderer::DrawFrame(Edges edges) {
+void Renderer::DrawFrame(Edges edges, Goal goal) {
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
     Provide(_passes->frame, size, Kind::Flat);
     Provide(_passes->sceneTarget, size, edges == Edges::Smoothed ? Kind::QuickScene : Kind::Scene);
@@ -73,14 +76,18 @@ void Renderer::DrawFrame(Edges edges) {
     _passes->list.Clear();
     const View view = camera ? camera->GetView() : View();
     SceneCollector(_passes->list, view).AddScenes();
-    if (_passes->widgets.HidesScene()) {
-        _passes->frame->Bind();
-        _passes->scene.Clear();
-    } else {
-        DrawScene(camera);
-        Resolve(edges);
-    }
+    const bool showsScene = !_passes->widgets.HidesScene();
+    if (showsScene) DrawScene(camera);
+    if (showsScene && edges == Edges::Multisampled) _passes->sceneTarget->CopyTo(*_passes->frame);
+
     _passes->frame->Bind();
+    if (goal == Goal::Window) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!showsScene) {
+        _passes->scene.Clear();
+    } else if (edges == Edges::Smoothed) {
+        _passes->smoother.Draw(_passes->sceneTarget->Picture());
+        ++_drawCalls;
+    }
     _drawCalls += _passes->widgets.Draw();
     _drawCalls += _passes->scene.DrawOverlay(_passes->list);
 }
@@ -92,13 +99,6 @@ void Renderer::DrawScene(const Camera* camera) {
     const Lighting& lighting = Lighting::Current();
     _drawCalls += _passes->scene.DrawSky(ToVec4(camera->backgroundColor), ToVec4(lighting.fogColor));
     _drawCalls += _passes->scene.DrawWorld(_passes->list, camera->GetView(), lighting);
-}
-
-void Renderer::Resolve(Edges edges) {
-    if (edges == Edges::Multisampled) return _passes->sceneTarget->CopyTo(*_passes->frame);
-    _passes->frame->Bind();
-    _passes->smoother.Draw(_passes->sceneTarget->Picture());
-    ++_drawCalls;
 }
 
 }  // namespace Platform

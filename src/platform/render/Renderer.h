@@ -35,10 +35,10 @@ private:
     struct Passes;
 
     enum class Edges { Multisampled, Smoothed };
+    enum class Goal { Frame, Window };
 
-    void DrawFrame(Edges edges);
+    void DrawFrame(Edges edges, Goal goal);
     void DrawScene(const Engine::Camera* camera);
-    void Resolve(Edges edges);
 
     std::unique_ptr<Passes> _passes;
     int _drawCalls = 0;

@@ -14,6 +14,7 @@ struct MeshBatch {
         bool isTransparent = false;
         bool isMottled = false;
         bool isLitPerPixel = false;
+        bool hasSoftShadows = false;
         bool isGlossy = false;
         bool dissolves = false;
         bool isMirrored = false;

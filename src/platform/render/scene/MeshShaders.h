@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-/// The shaders of solid things. Each variant defines some of SHADOW, PER_VERTEX, MOTTLE, GLOSS, DISSOLVE and OUTLINE.
+/// The shaders of solid things. Each variant defines some of SHADOW, PER_VERTEX, SOFT, MOTTLE, GLOSS,
+/// DISSOLVE and OUTLINE.
 namespace Platform::MeshShaders {
 
 /// Goes before both stages, since either may do the lighting.
@@ -22,7 +23,7 @@ uniform float shadowTexel;
 
 float Sunlight(vec3 point) {
     vec3 at = (worldToShadow * vec4(point, 1.0)).xyz;
-#ifdef PER_VERTEX
+#ifndef SOFT
     float light = texture(shadowMap, at);
 #else
     float light = (texture(shadowMap, at + vec3(0.9, 0.25, 0.0) * shadowTexel) +
