@@ -32,7 +32,8 @@ public:
     WindowedGame() {
         driver.host.screenWidth = _window.ScreenSize().x;
         driver.host.screenHeight = _window.ScreenSize().y;
-        driver.remote = Publisher::RemoteValues::FromFile(Engine::Application::RootFolder() / "assets/remote-config.json");
+        driver.remote =
+            Publisher::RemoteValues::FromFile(Engine::Application::RootFolder() / "assets/remote-config.json");
     }
 
     /// Draws from now on, and forgets the frames so far.

@@ -19,7 +19,7 @@ constexpr int PoseUnit = 1;
 constexpr int ShadowUnit = 2;
 constexpr float TrianglesPerPixel = 0.3f;  // the budget; a smaller picture hides more of what is simplified away
 constexpr float BackInBudget = 0.8f;       // of the budget, so that a crowd does not flicker between its forms
-constexpr int SoftShadowsHeight = 1000;  // pixels; in a smaller picture the shadow map's grain does not show
+constexpr int SoftShadowsHeight = 1000;    // pixels; in a smaller picture the shadow map's grain does not show
 constexpr int SmallestCrowd = 20;
 constexpr float LargeTrianglePixels = 24;  // a mesh's share of the screen, as a square, over its triangles
 constexpr float LargeMeshPixels = 200;
@@ -52,8 +52,9 @@ std::string Define(std::string_view name, bool isOn) {
 }
 
 std::string DefinesOf(MeshBatch::Style style) {
-    return Define("PER_VERTEX", !style.isLitPerPixel) + Define("SOFT", style.hasSoftShadows) + Define("MOTTLE", style.isMottled) +
-           Define("GLOSS", style.isGlossy) + Define("DISSOLVE", style.dissolves) + Define("OUTLINE", style.isOutline);
+    return Define("PER_VERTEX", !style.isLitPerPixel) + Define("SOFT", style.hasSoftShadows) +
+           Define("MOTTLE", style.isMottled) + Define("GLOSS", style.isGlossy) + Define("DISSOLVE", style.dissolves) +
+           Define("OUTLINE", style.isOutline);
 }
 
 }  // namespace
