@@ -27,6 +27,7 @@ struct Options {
     uint64_t seed = 1;
     std::string saveFolder;
     std::string remoteFile;
+    std::string failureShot;
     std::vector<std::string> assetOverlays;
     std::vector<std::string> fixtures;
     std::string size = "828x1792";
@@ -52,6 +53,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->take_all();
     app.add_option("--size", options.size, "Of the screen")->capture_default_str();
     app.add_option("--scene", options.scene, "The scene that a launch starts with")->capture_default_str();
+    app.add_option("--failure-shot", options.failureShot, "Take this screenshot if a line fails");
     app.add_flag("--dev", options.isDevMode, "Switch on the developer's console and keys");
     app.add_flag("--verbose", options.isVerbose, "Show the whole log, not only warnings and errors");
 }
@@ -124,6 +126,7 @@ int Run(const Script& script, const Options& options) {
         return 0;
     } catch (const Failure& failure) {
         Report(failure.what());
+        if (!options.failureShot.empty() && driver.IsRunning()) photographer.Shoot(options.failureShot);
         return LineFailed;
     }
 }

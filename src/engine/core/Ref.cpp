@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace {
 constinit uint32_t slotCount = 1;
 constinit uint32_t slotCapacity = 1;
 constinit uint32_t firstFreeSlot = 0;
+constinit size_t liveCount = 0;
 
 }  // namespace
 
@@ -36,12 +38,18 @@ Handle Handle::Acquire(Referable* target) {
     }
     _slots[handle._slot].target = target;
     handle._generation = _slots[handle._slot].generation;
+    ++liveCount;
     return handle;
 }
 
 void Handle::Release() const {
     _slots[_slot] = {nullptr, _generation + 1, firstFreeSlot};
     firstFreeSlot = _slot;
+    --liveCount;
+}
+
+size_t LiveReferableCount() {
+    return liveCount;
 }
 
 void RefBase::MoveTo(Referable& twin) {

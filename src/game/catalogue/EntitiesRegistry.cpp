@@ -117,8 +117,9 @@ Ref<BaseBooster> EntitiesRegistry::GetRandomBooster() const {
 }
 
 std::vector<Ref<BaseBooster>> EntitiesRegistry::GetRandomBoosters(int quantity) const {
+    constexpr int MostAtOnce = 50;  // each has to be opened by hand, and a remote count can be any number
     std::vector<Ref<BaseBooster>> boosters;
-    for (int i = 0; i < quantity; ++i) boosters.push_back(GetRandomBooster());
+    for (int i = 0; i < std::min(quantity, MostAtOnce); ++i) boosters.push_back(GetRandomBooster());
     return boosters;
 }
 

@@ -17,7 +17,9 @@ std::string UpgradeKey(const EntityData& card, CardUpgradeKind kind) {
 }  // namespace
 
 int SaveBox::GetCardUpgrade(const EntityData& card, CardUpgradeKind kind) const {
-    return StoredSettings::GetInt(UpgradeKey(card, kind));
+    const int level = std::max(StoredSettings::GetInt(UpgradeKey(card, kind)), 0);
+    const CardUpgradeRules* rules = Catalogue().FindUpgradeRules(card.UniversalKey());
+    return std::min(level, (rules ? rules->maxLevel : CardUpgradeRules().maxLevel) - 1);
 }
 
 void SaveBox::SetCardUpgrade(const EntityData& card, CardUpgradeKind kind, int level) {

@@ -11,6 +11,7 @@
 #include "game/analytics/StatsWrapper.h"
 #include "game/inventory/Inventory.h"
 #include "game/remote/RemoteConfigsLoader.h"
+#include "game/save/SaveRepair.h"
 #include "game/scenarios/Gameplay.h"
 #include "game/scenarios/Menu.h"
 #include "game/scenarios/Settings.h"
@@ -41,16 +42,6 @@ T* Provide(RookInjectContainer& container, const Object& within) {
     A::Assert(!service, fmt::format("The start-up scene has no `{}`.", T::TypeName), "[Game]");
     container.RegisterSingleton(service);
     return service;
-}
-
-void RepairSaveRecord() {
-    SaveBox& saved = Saved();
-    // Older builds did not note which diorama was finished last.
-    const bool lacksLastDiorama = saved.currentDioramaIndex > 0 && saved.lastCompletedDioramaIndex == -1;
-    if (!lacksLastDiorama && saved.levelIndex >= 0) return;
-    if (lacksLastDiorama) saved.lastCompletedDioramaIndex = saved.currentDioramaIndex;
-    saved.levelIndex = std::max(saved.levelIndex, 0);
-    The<SaveSystem>().Save();
 }
 
 }  // namespace
@@ -102,7 +93,7 @@ void Game::InitializeSystems() {
 void Game::QuimblyInitializedHandler() {
     _remoteConfigsLoader->InitializeABTest();
     Haptics::SetEnabled(Saved().enableVibro);
-    RepairSaveRecord();
+    if (Repair(Saved())) The<SaveSystem>().Save();
     CountSession();
     LoadSavedLevel();
     The<BattlePassController>().Initialize();

@@ -3,15 +3,21 @@
 #include "engine/core/Log.h"
 #include "game/remote/RemoteRecords.h"
 #include "game/settings/GameplaySettings.h"
+#include "game/utils/Counters.h"
 
 namespace Brackwater {
 namespace {
 
+/// A remote reward can be any number. The last icon brings what the others cannot.
+constexpr int MostIcons = 400;
+
 int RemoteReward(BattleOutcome outcome, const DioramaAB& remote) {
     const bool hasKeptArmy = outcome.unitsAlive > 0 && float(outcome.unitsAlive) / float(outcome.unitsOnStart) >
                                                            remote.minValueOfUnitsAliveToGetReward;
-    return remote.baseReward + (outcome.bossKilled ? remote.bossReward : 0) +
-           (hasKeptArmy ? remote.rewardForAliveUnits : 0);
+    int coins = remote.baseReward;
+    if (outcome.bossKilled) AddTo(coins, remote.bossReward);
+    if (hasKeptArmy) AddTo(coins, remote.rewardForAliveUnits);
+    return coins;
 }
 
 }  // namespace
@@ -27,7 +33,8 @@ DioramaReward DioramaReward::For(BattleOutcome outcome, const GameplaySettings& 
         Log::Info("rewardPerUnit: {}", coinsPerUnit);
         Log::Info("dioramaCoinsReward: {}", coins);
     }
-    return {.coins = coins, .coinsPerIcon = coinsPerIcon, .iconsPerUnit = coinsPerUnit / coinsPerIcon};
+    const int mostPerUnit = std::max(MostIcons / std::max(outcome.unitsAlive, 1), 1);
+    return {.coins = coins, .coinsPerIcon = coinsPerIcon, .iconsPerUnit = std::min(coinsPerUnit / coinsPerIcon, mostPerUnit)};
 }
 
 }  // namespace Brackwater

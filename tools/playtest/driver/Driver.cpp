@@ -1,6 +1,9 @@
 #include "playtest/driver/Driver.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Scenes.h"
+#include "engine/core/Census.h"
 #include "engine/core/Input.h"
 #include "engine/host/Application.h"
 #include "game/startup/GameTypes.h"
@@ -193,6 +196,8 @@ std::optional<std::string> Driver::Query(std::string_view query) {
     }
 
     RequireRunning();
+    if (query == "objects") return fmt::to_string(LiveReferableCount());
+    if (query == "memory") return fmt::to_string(GameKilobytes());
     if (const auto path = Between("count(", query, ")")) return fmt::to_string(Count(*path));
     if (const auto target = Between("visible(", query, ")")) return VisibleCenterOf(*target) ? "true" : "false";
 
@@ -200,6 +205,13 @@ std::optional<std::string> Driver::Query(std::string_view query) {
     const bool isAbsent = !value || (value.Kind() == ValueKind::Ref && !value.Target()) ||
                           (value.Kind() == ValueKind::Optional && value.Size() == 0);
     return isAbsent ? std::nullopt : std::optional(value.ToText());
+}
+
+size_t Driver::GameKilobytes() const {
+    size_t recorded = _publisherCalls.capacity() + _log.Messages().capacity() * sizeof(LogMessage);
+    for (const LogMessage& message : _log.Messages()) recorded += message.text.capacity();
+    const struct mallinfo2 heap = mallinfo2();
+    return (std::max(heap.uordblks + heap.hblkhd, recorded) - recorded) / 1024;
 }
 
 std::string Driver::LogSinceLaunch() const {

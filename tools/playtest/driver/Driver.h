@@ -84,8 +84,8 @@ public:
     void PressKey(std::string name);
     void SetFocus(bool hasFocus);
 
-    /// The answer, as text, to a path, "count(PATH)", "visible(TARGET)", "stored.KEY", "log" or "publisher". Nothing
-    /// for what is absent.
+    /// The answer, as text, to a path, "count(PATH)", "visible(TARGET)", "stored.KEY", "log", "publisher",
+    /// "objects" or "memory". Nothing for what is absent.
     std::optional<std::string> Query(std::string_view query);
 
     /// Errors that contain the text are not unexpected.
@@ -97,6 +97,8 @@ private:
     Engine::SettingsStore& Save();
     void ApplyBehaviour();
     std::string LogSinceLaunch() const;
+    /// The heap in use, less the log and the calls that the driver keeps.
+    size_t GameKilobytes() const;
 
     Engine::SettingsStore _memorySave;
     Publisher::Behaviour _behaviour{.ads = Publisher::AdOutcome::Pays, .store = Publisher::StoreOutcome::Approves};

@@ -135,7 +135,7 @@ private:
     std::vector<double> _fightSeconds;  // of each stage of this try
     size_t _survivors = 0;
     bool _isFighting = false;
-    bool _isInBattle = false;
+    bool _isInBattle = TouchPointOf("InGameView.buttonsBar.btnRestart").has_value();
     bool _hasSkipped = false;
 };
 

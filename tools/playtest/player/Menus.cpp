@@ -2,6 +2,8 @@
 
 #include "battle/cards/hand/CardPicker.h"
 #include "battle/cards/hand/CardsSystem.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/input/UICamera.h"
 #include "framework/core/RookEngine.h"
 #include "meta/collection/army/UnitUpgrade.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace Brackwater;
 
 constexpr double BuildHoldSeconds = 2;
+constexpr double ScrollSeconds = 0.5;
 constexpr std::string_view LobbyTab = "NavBarView._navBarButtons[2]";
 constexpr std::string_view CardsTab = "NavBarView._navBarButtons[3]";
 
@@ -32,6 +35,17 @@ constexpr std::string_view OnwardButtons[] = {
     "DailyRewardsCanvasScreen.CloseButton",
 };
 
+/// Of the screens that only another player would have opened.
+constexpr std::string_view CloseButtons[] = {
+    "StandInPanel.btnCancel",
+    "MergePopup._newCardOKButton",
+    "MergePopup._closeButton",
+    "OfferView._currentOffer._closeButton",
+    "BattlePassView.btnClose",
+    "MissionCanvasScreen._closeButton",
+    "PopupView.btnClose",
+};
+
 /// Where a collection tutor may point, the frontmost first.
 constexpr std::string_view TutorButtons[] = {
     "UpgradeCardPopup._upgradeBlocks[0]._buttonTrigger",
@@ -41,23 +55,37 @@ constexpr std::string_view TutorButtons[] = {
     "CollectionCardTutor._assignedCardContainer._btnCard",
 };
 
-/// For empty slots. Their tiles are in sight when the collection opens.
+/// The first choice for empty slots.
 constexpr std::string_view StapleCards[] = {"plus5", "times2", "swords"};
 
 bool TryTapAny(Driver& driver, std::span<const std::string_view> targets) {
     return std::ranges::any_of(targets, [&](std::string_view target) { return TryTap(driver, target); });
 }
 
+bool TryUseTile(Driver& driver, const UpgradeableCardContainer* tile) {
+    if (!tile || tile->TintVisible() || !IsFreeToUse(*tile) || !TouchPointOf(tile->GetObject())) return false;
+    if (The<CardsSystem>().GetCardsCount(tile->AssignedCard()->UniversalKey()) > 0) return false;
+    driver.Tap(UICamera::ScreenCenterOf(tile->AssignedCard()->GetObject()));
+    return true;
+}
+
+void ScrollUp(Driver& driver) {
+    const Vec2 screen(Screen::Size());
+    driver.Press(screen * Vec2{0.5f, 0.7f});
+    driver.Move(screen * Vec2{0.5f, 0.4f}, ScrollSeconds);
+    driver.Release();
+}
+
 bool FillEmptySlot(Driver& driver) {
-    const auto& hand = The<CardsSystem>();
-    if (!hand.GetFirstUnknownCard()) return false;
+    if (!The<CardsSystem>().GetFirstUnknownCard()) return false;
     for (std::string_view key : StapleCards) {
-        const UpgradeableCardContainer* tile = The<CollectionController>().GetCardInCollection(key);
-        if (!tile || hand.GetCardsCount(key) > 0) continue;
-        driver.Tap(UICamera::ScreenCenterOf(tile->AssignedCard()->GetObject()));
-        return true;
+        if (TryUseTile(driver, The<CollectionController>().GetCardInCollection(key))) return true;
     }
-    return false;
+    for (const auto* tile : Scenes::FindComponents<UpgradeableCardContainer>()) {
+        if (TryUseTile(driver, tile)) return true;
+    }
+    ScrollUp(driver);
+    return true;
 }
 
 }  // namespace
@@ -79,6 +107,7 @@ bool PickBonusCard(Driver& driver) {
 }
 
 bool ReturnToLobby(Driver& driver) {
+    if (TryTapAny(driver, CloseButtons)) return true;
     if (const auto build = TouchPointOf("DioramaView.btnUpgradeDiorama")) {
         driver.Press(*build);
         driver.Wait(BuildHoldSeconds);

@@ -8,7 +8,6 @@
 #include "playtest/driver/Targets.h"
 
 namespace Playtest {
-namespace {
 
 using namespace Engine;
 
@@ -17,8 +16,6 @@ std::optional<Vec2> TouchPointOf(const Object& object) {
     const UIWidget* reached = pixel ? UICamera::WidgetAt(*pixel) : nullptr;
     return reached && reached->GetObject().IsWithin(object) ? pixel : std::nullopt;
 }
-
-}  // namespace
 
 std::optional<Vec2> TouchPointOf(std::string_view target) {
     const Object* object = ObjectOf(Resolve(target));

@@ -117,7 +117,9 @@ Command ReadAutoplay(Words& words) {
 }
 
 Command ReadMonkey(Words& words) {
-    return [seconds = words.TakeSeconds()](Stage& stage) { RunMonkey(stage.driver, seconds); };
+    const double seconds = words.TakeSeconds();
+    const Publishing publishing = words.TakeIf("unreliable") ? Publishing::Unreliable : Publishing::AsSet;
+    return [=](Stage& stage) { RunMonkey(stage.driver, seconds, publishing); };
 }
 
 Command ReadVideo(Words& words) {

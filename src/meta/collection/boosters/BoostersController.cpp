@@ -16,11 +16,12 @@ constexpr int MostUnopened = 999;  // far above any purchase; a larger stored nu
 }  // namespace
 
 int BoostersController::UnopenedCount() {
-    return std::clamp(StoredSettings::GetInt(UnopenedKey), 0, MostUnopened);
+    const int stored = StoredSettings::GetInt(UnopenedKey);
+    return stored > 0 && stored <= MostUnopened ? stored : 0;
 }
 
 void BoostersController::AddUnopened(int count) {
-    StoredSettings::SetInt(UnopenedKey, UnopenedCount() + count);
+    StoredSettings::SetInt(UnopenedKey, std::min(UnopenedCount() + count, MostUnopened));
 }
 
 BoostersController& BoostersController::ShowBooster(Ref<BaseBooster> booster, BoosterOrigin origin) {
