@@ -55,6 +55,28 @@ int Execute(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
 }
 
+int OpenDatabase(const fs::path& file, sqlite3** database) {
+    // An absolute path is never read as a "file:" address.
+    std::error_code error;
+    return sqlite3_open(fs::absolute(file, error).c_str(), database);
+}
+
+/// Gives the file its name only once it is whole, so that a kill or a full disk leaves nothing that looks damaged.
+int Create(const fs::path& file) {
+    const fs::path draft = file.string() + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    fs::remove(file.string() + "-wal", error);  // of a save that has been deleted
+
+    sqlite3* database = nullptr;
+    int result = OpenDatabase(draft, &database);
+    if (result == SQLITE_OK) result = Execute(database, "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    sqlite3_close(database);
+    if (result != SQLITE_OK) return result;
+    fs::rename(draft, file, error);
+    return error ? SQLITE_CANTOPEN : SQLITE_OK;
+}
+
 int CheckIntegrity(sqlite3* database) {
     Statement check(database, "PRAGMA quick_check(1)");
     const int result = check.Step();
@@ -134,25 +156,23 @@ std::optional<std::string> SqliteSettingsStore::Lock(const fs::path& folder) {
 
 int SqliteSettingsStore::Connect(const fs::path& file) {
     std::error_code error;
-    const bool isNew = !fs::exists(file, error);
+    if (!fs::exists(file, error) && !error) {
+        if (int result = Create(file)) return result;
+    }
     // SQLite would take an emptied file for a new database, and delete its log.
-    if (!isNew && fs::file_size(file, error) == 0) return SQLITE_CORRUPT;
+    if (fs::file_size(file, error) == 0) return SQLITE_CORRUPT;
 
-    // An absolute path is never read as a "file:" address.
-    if (int result = sqlite3_open(fs::absolute(file, error).c_str(), &_database)) return result;
+    if (int result = OpenDatabase(file, &_database)) return result;
     if (sqlite3_db_readonly(_database, "main") == 1) return SQLITE_READONLY;
 
-    if (!isNew) {
-        // Until the file is known to be sound, closing it must not fold the log into it.
-        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (int result = CheckIntegrity(_database)) return result;
-        if (int result = ReadAll()) return result;
-        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    }
+    // Until the file is known to be sound, closing it must not fold the log into it.
+    sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (int result = CheckIntegrity(_database)) return result;
+    if (int result = ReadAll()) return result;
+    sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
     // With a write-ahead log a commit is atomic without waiting for the disk, which a frame has no time for.
-    return Execute(_database,
-                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                   "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    return Execute(_database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
 void SqliteSettingsStore::Disconnect() {
