@@ -58,7 +58,8 @@ SettingValues EveryStoredKey() {
     SettingValues values = SoundSave;
     SaveBox defaults;
     Value::Of(defaults).ForEachMember(MemberKind::Field, [&](const MemberInfo& member, const Value& field) {
-        SettingValue& value = values.try_emplace(std::string(member.key.empty() ? member.name : member.key)).first->second;
+        SettingValue& value =
+            values.try_emplace(std::string(member.key.empty() ? member.name : member.key)).first->second;
         if (SoundSave.contains(member.name)) return;
         if (const int* integer = field.As<int>()) value = *integer;
         if (const float* number = field.As<float>()) value = *number;
@@ -154,7 +155,8 @@ TEST_F(JunkValuesTest, OfTheWrongTypeEverywhere) {
     for (const auto& [key, sound] : EveryStoredKey()) {
         driver.Store(key, std::holds_alternative<std::string>(sound) ? SettingValue(7) : SettingValue("seven"));
     }
-    for (const RemoteField& field : EveryRemoteField()) SetRemote(field, field.kind == ValueKind::Text ? Json(7) : "seven");
+    for (const RemoteField& field : EveryRemoteField())
+        SetRemote(field, field.kind == ValueKind::Text ? Json(7) : "seven");
     PlayOn();
 }
 

@@ -40,7 +40,8 @@ bool Repair(SaveBox& saved) {
     for (const auto& [field, least, greatest] : Ranges) {
         const int stored = std::exchange(saved.*field, std::clamp(saved.*field, least, greatest));
         if (stored == saved.*field) continue;
-        A::Warning(fmt::format("The save holds {} out of range, and it is read as {}.", stored, saved.*field), "[SaveSystem]");
+        A::Warning(fmt::format("The save holds {} out of range, and it is read as {}.", stored, saved.*field),
+                   "[SaveSystem]");
         isChanged = true;
     }
 

@@ -34,7 +34,9 @@ DioramaReward DioramaReward::For(BattleOutcome outcome, const GameplaySettings& 
         Log::Info("dioramaCoinsReward: {}", coins);
     }
     const int mostPerUnit = std::max(MostIcons / std::max(outcome.unitsAlive, 1), 1);
-    return {.coins = coins, .coinsPerIcon = coinsPerIcon, .iconsPerUnit = std::min(coinsPerUnit / coinsPerIcon, mostPerUnit)};
+    return {.coins = coins,
+            .coinsPerIcon = coinsPerIcon,
+            .iconsPerUnit = std::min(coinsPerUnit / coinsPerIcon, mostPerUnit)};
 }
 
 }  // namespace Brackwater

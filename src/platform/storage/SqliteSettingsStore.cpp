@@ -70,7 +70,8 @@ int Create(const fs::path& file) {
 
     sqlite3* database = nullptr;
     int result = OpenDatabase(draft, &database);
-    if (result == SQLITE_OK) result = Execute(database, "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (result == SQLITE_OK)
+        result = Execute(database, "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     sqlite3_close(database);
     if (result != SQLITE_OK) return result;
     fs::rename(draft, file, error);

@@ -49,7 +49,10 @@ void CardsSpawner::TryShowCardsPicker() {
 Routine CardsSpawner::Deal() {
     auto& hand = The<CardsSystem>().Reset();
     const int unlockLevel = CollectionUnlockLevelIndex(Sender);
-    if (_currentDeck == 0) co_await Seconds(SecondsPerCard);
+    if (_currentDeck == 0) {
+        hand.SetAllCardsInteractible(false);  // until the fight button
+        co_await Seconds(SecondsPerCard);
+    }
     if (_currentDeck != 0 || Saved().displayLevelIndex < unlockLevel) {
         co_await DealLevelDeck();
         co_return;

@@ -187,6 +187,11 @@ void CardsSystem::Unselect() {
 }
 
 CardsSystem& CardsSystem::SetAllCardsInteractible(bool isInteractible) {
+    if (!isInteractible) {
+        // A card that stayed selected could still be played.
+        Unselect();
+        ResetDrag();
+    }
     if (std::exchange(_cardsInteractible, isInteractible) == isInteractible) return *this;
     for (Card* card : _currentCards) card->SetTappable(isInteractible && !card->Is<RandomCard>());
     return *this;
