@@ -41,10 +41,6 @@ float Animator::GetFloat(Symbol name, float whenUnset) const {
     return found == _parameters.end() ? whenUnset : found->value;
 }
 
-AnimatorController* Animator::Controller() const {
-    return controller.Get();
-}
-
 void Animator::SetController(AnimatorController* newController) {
     if (controller.Get() == newController) return;
     controller = newController;

@@ -28,8 +28,6 @@ public:
     void SetTrigger(Symbol name) { SetBool(name, true); }
     void ResetTrigger(Symbol name) { SetBool(name, false); }
 
-    AnimatorController* Controller() const;
-
     /// The parameters are kept.
     void SetController(AnimatorController* newController);
 

@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Fills described values from JSON. What is wrong is reported with the path of its field and left as it was; the rest
-/// is still read.
+/// is still read. A wrong element of a list, a map or an optional keeps its place, with its type's default.
 ///
 /// Vectors are lists of numbers (one number stands for all axes), rotations are Euler angles in degrees, colours are
 /// "#RRGGBB" or "#RRGGBBAA", and enumerations go by name.

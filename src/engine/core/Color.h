@@ -17,7 +17,6 @@ struct Color {
         return {float(hex >> 16 & 0xFF) / 255, float(hex >> 8 & 0xFF) / 255, float(hex & 0xFF) / 255, alpha};
     }
     static constexpr Color White() { return {}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
     /// Six or eight hexadecimal digits, with or without a leading "#".

@@ -45,11 +45,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const float distance = Distance(from, to);
-    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
-
 Quat Euler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, Axis::Up) * glm::angleAxis(radians.x, Axis::Right) *

@@ -90,7 +90,6 @@ int CeilToInt(float value);
 int RoundToInt(float value);  // halves go to the even neighbour
 
 float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);

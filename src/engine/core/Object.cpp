@@ -88,13 +88,6 @@ int Object::SiblingIndex() const {
     return int(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) - 1;
 }
 
-void Object::SetSiblingIndex(int index) {
-    if (!_parent) return;
-    auto& siblings = _parent->_children;
-    siblings.erase(siblings.begin() + SiblingIndex());
-    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
-}
-
 bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }

@@ -74,7 +74,6 @@ public:
     std::span<Object* const> Children() const { return _children; }
     int ChildCount() const { return int(_children.size()); }
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     /// This object is `ancestor` or lies below it.
     bool IsWithin(const Object& ancestor) const;

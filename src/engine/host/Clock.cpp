@@ -33,10 +33,6 @@ DateTime Clock::ToLocal(DateTime utc) {
     return utc + Source().UtcOffset(utc);
 }
 
-DateTime Clock::ToUtc(DateTime local) {
-    return local - OffsetAtLocal(local);
-}
-
 std::string Clock::ToBinaryText(DateTime local) {
     int64_t ticks = local.Ticks() - OffsetAtLocal(local).Ticks();
     if (ticks < 0) ticks += TicksCeiling;

@@ -38,7 +38,6 @@ public:
     static DateTime Now();
     static DateTime UtcNow();
     static DateTime ToLocal(DateTime utc);
-    static DateTime ToUtc(DateTime local);
 
     /// A local date as an instant that survives a change of time zone: the decimal text of a signed 64-bit value
     /// whose lower 62 bits are UTC ticks and whose top bit marks it as local.

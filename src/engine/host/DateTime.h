@@ -33,9 +33,6 @@ public:
     int Minutes() const { return int(_ticks / TicksPerMinute % 60); }
     int Seconds() const { return int(_ticks / TicksPerSecond % 60); }
 
-    double TotalDays() const { return double(_ticks) / TicksPerDay; }
-    double TotalHours() const { return double(_ticks) / TicksPerHour; }
-    double TotalMinutes() const { return double(_ticks) / TicksPerMinute; }
     double TotalSeconds() const { return double(_ticks) / TicksPerSecond; }
 
     TimeSpan operator+(TimeSpan other) const { return FromTicks(_ticks + other._ticks); }
@@ -48,7 +45,7 @@ private:
 };
 
 /// A reading of a wall clock in the years 1 to 9999: ticks since 0001-01-01 00:00, with no zone. Arithmetic stops at
-/// the ends of that range. `Clock` tells the present one and converts between local time and UTC.
+/// the ends of that range. `Clock` tells the present one and converts UTC to local time.
 class DateTime {
 public:
     constexpr DateTime() = default;

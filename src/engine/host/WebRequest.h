@@ -38,7 +38,6 @@ public:
 
     bool IsDone();
     bool HasError() const { return !_response.error.empty(); }
-    const WebResponse& Response() const { return _response; }
 
 private:
     std::unique_ptr<WebTransfer> _transfer;

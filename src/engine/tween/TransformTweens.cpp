@@ -27,16 +27,6 @@ Tween AlongLocalAxis(Tween::Owner owner, Object& target, int axis, float end, fl
     return Tween::To(owner, get, set, end, duration).SetTarget(&target);
 }
 
-template <class Get>
-Tween OfRotation(Tween::Owner owner, Object& target, Get get, void (Object::*set)(Quat), Quat end, float duration) {
-    const auto begin = [=, &target]() -> Tween::Apply {
-        return [=, &target, start = (target.*get)()](float weight) {
-            (target.*set)(glm::normalize(glm::slerp(start, end, weight)));
-        };
-    };
-    return Tween::Custom(owner, duration, begin).SetTarget(&target);
-}
-
 int SwingCount(int vibrato, float duration) {
     return std::clamp(TruncateToInt(float(vibrato) * duration), 2, MostSwings);
 }
@@ -85,12 +75,13 @@ Tween Tween::LocalMoveY(Owner owner, Object& target, float end, float duration) 
     return AlongLocalAxis(owner, target, 1, end, duration);
 }
 
-Tween Tween::Rotate(Owner owner, Object& target, Quat end, float duration) {
-    return OfRotation(owner, target, &Object::Rotation, &Object::SetRotation, end, duration);
-}
-
 Tween Tween::LocalRotate(Owner owner, Object& target, Quat end, float duration) {
-    return OfRotation(owner, target, &Object::LocalRotation, &Object::SetLocalRotation, end, duration);
+    const auto begin = [end, &target]() -> Apply {
+        return [end, &target, start = target.LocalRotation()](float weight) {
+            target.SetLocalRotation(glm::normalize(glm::slerp(start, end, weight)));
+        };
+    };
+    return Custom(owner, duration, begin).SetTarget(&target);
 }
 
 Tween Tween::Scale(Owner owner, Object& target, Vec3 end, float duration) {

@@ -111,16 +111,8 @@ Tween Tween::SetLoops(int count, LoopMode mode) const {
     });
 }
 
-Tween Tween::SetUnscaled() const {
-    return Edit([](TweenState& state) { state.isUnscaled = true; });
-}
-
 Tween Tween::SetTarget(const Referable* target) const {
     return Edit([&](TweenState& state) { state.target = target ? target->GetHandle() : Handle(); });
-}
-
-Tween Tween::OnStart(Action action) const {
-    return Edit([&](TweenState& state) { state.onStart = std::move(action); });
 }
 
 Tween Tween::OnUpdate(Action action) const {
@@ -161,7 +153,7 @@ void Tween::StepAll() {
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState* state = tweens[i].get();
         if (!state) continue;
-        state->elapsed += state->isUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        state->elapsed += Time::Delta();
         state->Seek(state->elapsed);
     }
     std::erase_if(tweens, [](const auto& state) { return !state || state->IsOver(); });

@@ -57,7 +57,6 @@ public:
     static Tween LocalMove(Owner owner, Object& target, Vec3 end, float duration);
     static Tween LocalMoveX(Owner owner, Object& target, float end, float duration);
     static Tween LocalMoveY(Owner owner, Object& target, float end, float duration);
-    static Tween Rotate(Owner owner, Object& target, Quat end, float duration);
     static Tween LocalRotate(Owner owner, Object& target, Quat end, float duration);
     static Tween Scale(Owner owner, Object& target, Vec3 end, float duration);
 
@@ -86,13 +85,11 @@ public:
 
     /// -1 loops until killed. A sequence always restarts.
     Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;
-    Tween SetUnscaled() const;
 
     /// What `KillAll` finds the tween by, and a second thing that it does not outlive.
     Tween SetTarget(const Referable* target) const;
 
     /// Each replaces the callback set before.
-    Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
     Tween OnComplete(Action action) const;
 
@@ -105,7 +102,7 @@ public:
     /// Jumps to its end and runs its completion, inside this call.
     void Complete() const;
 
-    /// These act on all the tweens that have this target or owner.
+    /// These act on all the tweens that have this target or owner, but do not look inside a sequence.
     static void KillAll(const Referable* targetOrOwner);
     static void CompleteAll(const Referable* targetOrOwner);
 

@@ -15,10 +15,7 @@ float TweenState::Length() const {
 void TweenState::Seek(double time) {
     if (IsOver() || time + Slack < delay) return;
 
-    if (!std::exchange(_hasStarted, true)) {
-        if (begin) _apply = begin();
-        onStart();
-    }
+    if (!std::exchange(_hasStarted, true) && begin) _apply = begin();
 
     const bool isEnd = (loops >= 0 || duration <= 0) && time + Slack >= Length();
     const double played = std::max(time - delay, 0.0);

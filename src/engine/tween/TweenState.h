@@ -30,9 +30,7 @@ struct TweenState : Referable {
     int loops = 1;
     LoopMode loopMode = LoopMode::Restart;
     Ease ease = Ease::OutQuad;
-    bool isUnscaled = false;
     std::function<Tween::Apply()> begin;
-    Action onStart;
     Action onUpdate;
     Action onComplete;
 

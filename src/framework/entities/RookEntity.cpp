@@ -5,7 +5,7 @@
 namespace Rookery::inline Core {
 
 Component& RookEntity::Remove(Component& component) {
-    component.DestroyComponent();
+    DestroyComponent(component);
     EventComponentRemoved(*this, component.GetType());
     return component;
 }

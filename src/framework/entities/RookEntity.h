@@ -50,9 +50,14 @@ public:
     bool IsAddedToEngine() const { return _isAddedToEngine; }
     void OnAddedToEngine();
     void OnRemovedFromEngine();
+    using Component::DestroyComponent;
     void OnDestroy() override;
 
     DESCRIBE(RookEntity, Component, PROPERTIES(IsAddedToEngine))
+
+protected:
+    /// How `Remove` gets rid of a component.
+    virtual void DestroyComponent(Component& component) { component.DestroyComponent(); }
 
 private:
     bool _isAddedToEngine = false;

@@ -21,6 +21,11 @@ struct RookNode {
         return *std::get<Ref<T>>(_components);
     }
     auto& Component1() const { return *std::get<0>(_components); }
+    auto& Component2() const { return *std::get<1>(_components); }
+    auto& Component3() const { return *std::get<2>(_components); }
+    auto& Component4() const { return *std::get<3>(_components); }
+    auto& Component5() const { return *std::get<4>(_components); }
+    auto& Component6() const { return *std::get<5>(_components); }
 
     static bool Accepts(const RookEntity& entity) { return (entity.Has<Components>() && ...); }
     static bool Requires(const TypeInfo& type) {

@@ -10,12 +10,21 @@ namespace RookInject {
 
 /// Null, and logged, before there is one.
 RookInjectContainer* Container();
+/// The same object: the container also does the injecting.
+inline RookInjectContainer* Injector() {
+    return Container();
+}
 void SetInjector(RookInjectContainer* container);
 
 /// Fills the `INJECT` members of a described component or system: `RookInject::Inject(this)`.
 template <class T>
 void Inject(T* object) {
     if (RookInjectContainer* container = Container()) container->Inject(*object);
+}
+
+template <std::derived_from<Component> T>
+void InjectMono(T* component) {
+    Inject(component);
 }
 
 }  // namespace RookInject

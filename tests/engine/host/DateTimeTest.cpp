@@ -36,7 +36,7 @@ TEST(DateTime, ReadsOnlyItsOwnForms) {
 TEST(TimeSpan, SplitsIntoPartsThatShareItsSign) {
     const TimeSpan span = DateTime(2030, 1, 1) - DateTime(2030, 1, 2, 6, 5, 9);
     EXPECT_EQ(std::tuple(span.Days(), span.Hours(), span.Minutes(), span.Seconds()), std::tuple(-1, -6, -5, -9));
-    EXPECT_EQ(int(span.TotalHours()), -30);
+    EXPECT_EQ(int(span.TotalSeconds() / 3600), -30);
 }
 
 }  // namespace
