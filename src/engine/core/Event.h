@@ -20,8 +20,8 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&&) = default;
-    Event& operator=(Event&&) = default;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     /// `handler` is a method of the listener or a function; it takes all of the event's arguments, or none.
     /// Subscribing the same method again changes nothing.

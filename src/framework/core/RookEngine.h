@@ -45,7 +45,8 @@ T* Find() {
     if (last.revision == RookScenario::Revision() && last.root == &Scenario()) return last.system;
     last = {RookScenario::Revision(), &Scenario()};
     for (ISystem* system : AllSystems()) {
-        if ((last.system = dynamic_cast<T*>(system))) break;
+        last.system = dynamic_cast<T*>(system);
+        if (last.system) break;
     }
     return last.system;
 }

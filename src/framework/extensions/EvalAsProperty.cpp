@@ -22,7 +22,7 @@ Value EvalAsValue(std::string_view path, const Value& object, std::string& probl
         problem = fmt::format("Type {} could not be found in any of the domain assemblies", typeName);
         return {};
     }
-    const Value value = object ? object.At(path) : ReadStatic(*type, path.substr(lastDot + 1));
+    Value value = object ? object.At(path) : ReadStatic(*type, path.substr(lastDot + 1));
     if (!value) problem = "There is no such member";
     return value;
 }

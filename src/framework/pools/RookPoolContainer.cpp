@@ -49,7 +49,7 @@ RookPoolable* RookPoolContainer::Get() {
     RookPoolable* poolable = Top();
     if (poolable) {
         _objects.pop_back();
-    } else if (_item.isGrow && !(_item.isLimitCapacity && _growCount >= _item.maxCapacity)) {
+    } else if (_item.isGrow && (!_item.isLimitCapacity || _growCount < _item.maxCapacity)) {
         poolable = Populate();
     }
     if (poolable) poolable->MarkExtracted();

@@ -96,7 +96,7 @@ std::vector<SquadSpawner*> SpawnersGenerator::AddLayout(SpawnersContainer& conta
     copy.SetLocalPosition({0, 0, z});
     copy.SetLocalRotation(AngleAxis(yaw, Axis::Up));
 
-    const auto spawners = copy.GetComponentsInChildren<SquadSpawner>(Include::Inactive);
+    auto spawners = copy.GetComponentsInChildren<SquadSpawner>(Include::Inactive);
     for (SquadSpawner* spawner : spawners) {
         spawner->squadPrefab = squadPrefab;
         container.spawners.push_back(spawner);

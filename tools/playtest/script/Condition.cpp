@@ -57,12 +57,12 @@ bool Condition::Holds(Driver& driver) const {
     const std::optional<std::string> found = driver.Query(_query);
     const std::partial_ordering order = Compare(found, _expected);
     switch (_operator) {
-        case Operator::Equal: return order == 0;
-        case Operator::NotEqual: return order != 0;
-        case Operator::Less: return order < 0;
-        case Operator::LessOrEqual: return order <= 0;
-        case Operator::Greater: return order > 0;
-        case Operator::GreaterOrEqual: return order >= 0;
+        case Operator::Equal: return std::is_eq(order);
+        case Operator::NotEqual: return std::is_neq(order);
+        case Operator::Less: return std::is_lt(order);
+        case Operator::LessOrEqual: return std::is_lteq(order);
+        case Operator::Greater: return std::is_gt(order);
+        case Operator::GreaterOrEqual: return std::is_gteq(order);
         case Operator::Contains: return found && found->find(_expected.text) != found->npos;
         case Operator::Lacks: return found && found->find(_expected.text) == found->npos;
     }

@@ -18,7 +18,7 @@ void RateUsView::OnCreate() {
     Hook(btnRate->EventClick, this, [this] { EventRate(GetStarsAmount()); });
     for (int index = 0; index < StarCount; ++index) {
         StarButton& star = Instantiate(*starButtonPrefab, &container->GetObject());
-        star.GetObject().SetLocalPosition({float(index - StarCount / 2) * interval, 0, 0});
+        star.GetObject().SetLocalPosition({(float(index) - float(StarCount - 1) / 2) * interval, 0, 0});
         star.SetIndex(index);
         Hook(star.EventClick, this, &RateUsView::StarTapHandler);
         _stars.push_back(&star);
