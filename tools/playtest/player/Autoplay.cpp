@@ -41,7 +41,8 @@ public:
 
     void Play() {
         while (Saved().displayLevelIndex == _level) {
-            if (Time::Now() > _deadline) throw Failure("autoplay is stuck in level {}: {}", _level, Situation());
+            if (Time::UnscaledNow() > _deadline)
+                throw Failure("autoplay is stuck in level {}: {}", _level, Situation());
             Act();
             _driver.Wait(GlanceSeconds);
             WatchFight();
@@ -64,7 +65,7 @@ private:
         if (++_tries > MostTries) throw Failure("autoplay did not win level {} in {} tries", _level, MostTries);
         _isInBattle = true;
         _fightSeconds.clear();
-        _deadline = Time::Now() + LongestTrySeconds;
+        _deadline = Time::UnscaledNow() + LongestTrySeconds;
     }
 
     void AnswerLoss() {
@@ -130,7 +131,7 @@ private:
     const Print& _print;
     RandomStream _random;
     const int _level = Saved().displayLevelIndex;
-    double _deadline = Time::Now() + LongestTrySeconds;
+    double _deadline = Time::UnscaledNow() + LongestTrySeconds;
     int _tries = 0;
     std::vector<double> _fightSeconds;  // of each stage of this try
     size_t _survivors = 0;

@@ -37,9 +37,13 @@ constexpr std::string_view OnwardButtons[] = {
 
 /// Of the screens that only another player would have opened.
 constexpr std::string_view CloseButtons[] = {
-    "StandInPanel.btnCancel",  "MergePopup._newCardOKButton",
-    "MergePopup._closeButton", "OfferView._currentOffer._closeButton",
-    "BattlePassView.btnClose", "MissionCanvasScreen._closeButton",
+    "StandInPanel.btnCancel",
+    "StandInPanel.btnConfirm",
+    "MergePopup._newCardOKButton",
+    "MergePopup._closeButton",
+    "OfferView._currentOffer._closeButton",
+    "BattlePassView.btnClose",
+    "MissionCanvasScreen._closeButton",
     "PopupView.btnClose",
 };
 
