@@ -84,6 +84,15 @@ void Game::FixedUpdate() {
     RookEngine::ExecuteFixed();
 }
 
+// The inventory also stores itself with every frame that changed it; these cover a change made since.
+void Game::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) Inventory::Save();
+}
+
+void Game::OnQuit() {
+    Inventory::Save();
+}
+
 void Game::InitializeSystems() {
     RookEngine::Add<Settings>();
     RookEngine::Add<Menu>();

@@ -35,6 +35,8 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnQuit() override;
 
     DESCRIBE(Game, RookAbstractBootstrapper, FIELDS(verbosity, stripHtmlTags, developerTools), PROPERTIES(GameSession))
 
