@@ -1,9 +1,15 @@
+#include "battle/units/cameras/CameraService.h"
 #include "engine/assets/Scenes.h"
 #include "engine/host/StoredSettings.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/input/UICamera.h"
 #include "framework/utils/TextForms.h"
 #include "game/inventory/Inventory.h"
+#include "game/remote/RemoteConfigsLoader.h"
 #include "game/scenarios/Menu.h"
+#include "game/settings/GameSettings.h"
 #include "game/startup/Game.h"
+#include "levels/loading/LevelManager.h"
 #include "levels/screens/debriefing/DebriefingController.h"
 #include "levels/screens/gameover/GameOverController.h"
 #include "levels/screens/ingame/InGameController.h"
@@ -21,6 +27,7 @@
 #include "support/ScreenTest.h"
 #include "support/TempAssets.h"
 #include "ui/debug/CheatPanelController.h"
+#include "ui/kit/screen/ResizeScreenHandler.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
@@ -50,6 +57,36 @@ std::vector<std::string> ExactTypes(const Menu& menu) {
 template <class... Controllers>
 std::vector<std::string> NamesOf() {
     return {typeid(Controllers).name()...};
+}
+
+/// Asks for every service that start-up registers.
+struct Client : Referable {
+    Ref<Game> game;
+    Ref<UIRoot> uiRoot;
+    Ref<UICamera> uiCamera;
+    Ref<LevelManager> levelManager;
+    Ref<CameraService> cameraService;
+    Ref<RemoteConfigsLoader> remoteConfigsLoader;
+    Ref<ResizeScreenHandler> resizeScreenHandler;
+    Ref<GameSettings> gameSettings;
+
+    DESCRIBE(Client, void,
+             INJECT(game, uiRoot, uiCamera, levelManager, cameraService, remoteConfigsLoader, resizeScreenHandler,
+                    gameSettings))
+};
+
+TEST_F(StartupTest, RegistersTheSceneServices) {
+    driver.Launch();
+    Client client;
+    ASSERT_TRUE(RookInject::Container()->Inject(client));
+    EXPECT_EQ(client.game, Scenes::FindComponent<Game>());
+    EXPECT_EQ(client.uiRoot.Get(), &client.game->UiRoot());
+    EXPECT_EQ(client.uiCamera.Get(), &client.game->UiCamera());
+    EXPECT_EQ(client.levelManager.Get(), &client.game->GetLevelManager());
+    EXPECT_EQ(client.cameraService.Get(), &client.game->GetCameraService());
+    EXPECT_EQ(client.remoteConfigsLoader.Get(), RemoteConfigsLoader::Instance());
+    EXPECT_EQ(&client.resizeScreenHandler->GetObject(), &client.game->GetObject());
+    EXPECT_EQ(&client.gameSettings->GetObject(), &client.game->GetObject());
 }
 
 // A controller can look up only those created before it, and the publisher fills the remote records in this order,
