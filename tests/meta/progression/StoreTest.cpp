@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/assets/Resources.h"
+#include "meta/progression/offers/OfferPack.h"
 #include "support/ScreenTest.h"
 #include "support/TempAssets.h"
 
@@ -56,6 +60,25 @@ TEST_F(StoreTest, AnUnlistedProductIsReportedAndTheListedOnesStillSell) {
     Play(R"(expect log contains "doesn't exist! Aborting shop initialization..."
             tap ShopView.coins_2000
             until stored.coins == 2000 within 1)");
+}
+
+// A pack's product id marks it as bought and its timer key holds its start, so neither may be a key of anything else.
+TEST_F(StoreTest, EveryOfferPackHasStoredKeysOfItsOwn) {
+    OpenShop();
+    Play("autoplay 1");
+    std::set<std::string> keys;
+    const std::vector<std::string> packs = Resources::List("Settings/Offers");
+    ASSERT_EQ(packs.size(), 3u);
+    for (const std::string& path : packs) {
+        const auto* pack = Resources::Load<OfferPack>(path);
+        ASSERT_TRUE(pack) << path;
+        EXPECT_FALSE(pack->productId.empty()) << path;
+        for (const std::string& key : {pack->productId, pack->timerKey}) {
+            if (key.empty()) continue;
+            EXPECT_TRUE(keys.insert(key).second) << key;
+            EXPECT_FALSE(driver.Query("stored." + key)) << key << " is stored by something else";
+        }
+    }
 }
 
 }  // namespace
