@@ -12,6 +12,7 @@
 #include "levels/finals/CastleParts.h"
 #include "levels/finals/LevelFinalsData.h"
 #include "levels/flow/DioramaReward.h"
+#include "levels/screens/revive/ReviveController.h"
 
 namespace Brackwater {
 namespace {
@@ -124,6 +125,31 @@ TEST_F(LevelCompletionTest, TheTowersFinalGoesOnWhenNobodyReachesThePass) {
     Play(R"(until visible(LevelFinalCountdownTimer._lblTimer) == true within 3
             until visible(LevelFinalCountdownTimer._lblTimer) == false within 11
             expect visible(GameOverView.btnRestart) == false)");
+}
+
+// Nothing in the game opens the popup, but the judge is ready for it.
+TEST_F(LevelCompletionTest, ARevivalBringsTheFallenBackAndARefusalLosesTheLevel) {
+    StartBattle(OneStageScene);
+    const size_t army = Units().PlayerUnits().size();
+    Units().PlayerUnits().front()->TakeDamage(1000);
+    Play(fmt::format("until count(UnitsSystem.PlayerUnits) == {} within 1", army - 1));
+    Saved().tickets = 1;
+    The<ReviveController>().Show();
+    Play(fmt::format(R"(wait 0.5
+                        tap ReviveView.btnRevive
+                        wait 0.3
+                        expect count(UnitsSystem.PlayerUnits) == {}
+                        wait 0.4
+                        expect count(UnitsSystem.PlayerUnits) == {}
+                        expect stored.tickets == 0
+                        expect visible(ReviveView) == false)",
+                     army - 1, army));
+
+    The<ReviveController>().Show();
+    Play(R"(wait 0.5
+            tap ReviveView.btnCancel
+            until visible(GameOverView.btnSkip) == true within 3
+            expect visible(ReviveView) == false)");
 }
 
 TEST_F(LevelCompletionTest, ALevelThatUnlocksAConsumableCardGrantsThreeAndShowsIt) {

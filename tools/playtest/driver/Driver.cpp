@@ -114,6 +114,11 @@ void Driver::RequireRunning() const {
     if (!IsRunning()) throw Failure("the game is not running");
 }
 
+World& Driver::GetWorld() const {
+    RequireRunning();
+    return *_world;
+}
+
 void Driver::Step(int frames) {
     RequireRunning();
     for (; frames > 0 && IsRunning(); --frames) {

@@ -64,6 +64,8 @@ public:
     void Kill();
     bool IsRunning() const { return _world != nullptr; }
     void RequireRunning() const;
+    /// Of the running game, for one who would hand it a window's events.
+    Engine::World& GetWorld() const;
 
     void Step(int frames = 1);
     /// While the game is not running, only the clock moves.
