@@ -4,6 +4,7 @@
 #include "battle/cards/CardPlayTest.h"
 #include "battle/units/effects/UnitEffects.h"
 #include "battle/units/hazards/Trap.h"
+#include "engine/assets/Resources.h"
 #include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "ui/kit/screen/UISpace.h"
@@ -324,8 +325,11 @@ TEST_F(CardKindsTest, ATipIsOnTheScreenAlsoWhenItsPointLiesOnAnEarlierStage) {
     }
 }
 
-TEST_F(CardKindsTest, EveryCardOfTheCatalogueCanBePlayedOnUnitsWithoutASquad) {
-    for (const Card* prefab : Catalogue().AllCards()) {
+TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
+    std::vector<const Card*> cards(Catalogue().AllCards().begin(), Catalogue().AllCards().end());
+    for (const std::string& path : Resources::List("Cards/Classic")) cards.push_back(&Template<Card>(path));
+    ASSERT_GT(cards.size(), Catalogue().AllCards().size());
+    for (const Card* prefab : cards) {
         SCOPED_TRACE(prefab->UniversalKey());
         for (const float x : {-1.f, 1.f}) {
             Spawn("Player/Soldier", PlayerPlace + Vec3(x, 0, 0));
