@@ -274,8 +274,16 @@ protected:
         return Played;
     }
 
-    /// Every squad is led by one of its living members, and no two units share a cell.
+    /// Every squad is led by one of its living members, no unit is counted in a squad but its own (as it would be in
+    /// the squad object that a copied leader brought along), and no two units share a cell.
     static void ExpectSoundSquads() {
+        for (const UnitsSquad* squad : Scenes::FindComponents<UnitsSquad>()) {
+            const Object* carrier = squad->GetObject().Parent();
+            if (carrier && carrier->GetComponent<Unit>()) EXPECT_EQ(carrier->GetComponent<Unit>(), squad->Leader());
+            for (const Unit* member : squad->Units()) {
+                if (member) EXPECT_EQ(member->GetUnitsSquad(), squad) << member->GetObject().Name();
+            }
+        }
         std::set<const UnitCell*> cells;
         for (const Owner side : {Owner::Player, Owner::Enemy}) {
             for (Unit* unit : Registry().UnitsOf(side)) {
@@ -343,6 +351,7 @@ TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
         }
         driver.Wait(1);
         EXPECT_EQ(Hand().CardsInHand(), 0);
+        ExpectSoundSquads();
         ClearField();
     }
 }
