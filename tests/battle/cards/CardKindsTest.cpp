@@ -2,7 +2,9 @@
 
 #include "battle/cards/CardHelpers.h"
 #include "battle/cards/CardPlayTest.h"
+#include "battle/units/effects/UnitEffects.h"
 #include "battle/units/hazards/Trap.h"
+#include "engine/assets/Resources.h"
 #include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "ui/kit/screen/UISpace.h"
@@ -141,7 +143,7 @@ constexpr Case Cases[] = {
     {"Digits/Minus5", Foe, "7 Soldier", Played, "2 enemy soldier"},
     {"Test/DivideByZero", Foe, "3 Soldier", Played},
     {"Test/NoTiers", Own, "Soldier", Played},
-    {"PowerUps/Giant", Own, "Soldier", Played, "1 soldier big strong tough"},
+    {"PowerUps/Giant", Own, "Soldier", Played, "1 soldier big strong tough Giant"},
     {"Spells/Wildfire", Foe, "Bear", Played, "1 enemy bear hurt"},
     {"Spells/Toxin", Foe, "2 Bear", Played, "nothing"},
     {"Spells/Meteors", Foe, "Ogre Bear", Played, "1 enemy ogre hurt"},
@@ -149,6 +151,54 @@ constexpr Case Cases[] = {
     {"Weapons/Swords Weapons/Bows", Own, "Soldier", Played, "1 soldier Spear strong"},
     {"Weapons/Bows Weapons/Bows", Own, "Soldier", Played, "1 soldier Crossbow strong tough"},
     {"Weapons/Rifles Weapons/Swords", Own, "Soldier", Played, "1 soldier Grenade strong"},
+    {"Weapons/Crossbows", Own, "Soldier", Played, "1 soldier Crossbow strong tough"},
+    {"Weapons/Spears", Own, "Soldier", Played, "1 soldier Spear strong"},
+    {"Weapons/Grenades", Own, "Soldier", Played, "1 soldier Grenade strong"},
+    {"Weapons/Hatchets", Own, "Soldier", Played, "1 soldier Hatchet strong"},
+    {"Weapons/Staves", Own, "Soldier", Played, "1 soldier Staff strong tough"},
+    {"Weapons/Staves", Own, "Chicken", Eaten, {}, "Soldier"},
+    {"Animals/Hound", Own, "2 Soldier", Played, "2 hound"},
+    {"Animals/Mammoth", Own, "Soldier", Played, "1 mammoth"},
+    {"Animals/Scorpion", Own, "Soldier", Played, "1 scorpion"},
+    {"Animals/Spider", Own, "Soldier", Played, "1 spider"},
+    {"Animals/Cobra", Foe, "Soldier", Played, "1 enemy cobra"},
+    {"Animals/Dinosaur", Own, "Soldier", Played, "1 dinosaur"},
+    {"Animals/Unicorn", Own, "Soldier", Played, "1 unicorn"},
+    {"Animals/Tortoise", Own, "Soldier", Played, "1 cannonCarrier strong tough"},
+    {"Units/Golem", Own, "Soldier", Played, "1 golem"},
+    {"Units/Golem", Foe, "Soldier", NeedsUnit},
+    {"Units/Knightmare", Own, "Soldier", Played, "1 knightmare"},
+    {"Units/Ogre", Own, "Soldier", Played, "1 ogre"},
+    {"Units/Warlock", Own, "Soldier", Played, "1 warlock"},
+    {"Units/Ballista", Ground, "", Played, "1 ballista"},
+    {"Units/Portal", Ground, "", Played, "1 portal"},
+    {"Units/Portal", Foe, "Soldier", NeedsSpace},
+    {"Support/Wall", Ground, "", Played, "1 wall"},
+    {"Units/Archers", Own, "Soldier", Played, "3 archer Bow, 1 soldier"},
+    {"Digits/Plus10", Own, "Bear", Played, "1 bear, 10 soldier"},
+    {"Digits/Times4", Own, "2 Soldier", Played, "8 soldier"},
+    {"Digits/Times5", Own, "Soldier", Played, "5 soldier"},
+    {"PowerUps/Haste", Own, "Soldier", Played, "1 soldier strong tough Thunder"},
+    {"PowerUps/Rage", Own, "Soldier", Played, "1 soldier strong DamageMultiplier"},
+    {"PowerUps/Vigor", Own, "Soldier", Played, "1 soldier tough HealthMultiplier"},
+    {"PowerUps/Thunder", Own, "Soldier", Played, "1 soldier strong tough buffed"},
+    {"PowerUps/Water", Own, "Soldier", Played, "1 soldier strong tough buffed"},
+    {"Classic/Swords PowerUps/ThunderBlade", Own, "Soldier", Played, "1 soldier Sword strong buffed"},
+    {"Classic/Swords PowerUps/WaterBlade", Own, "Soldier", Played, "1 soldier Sword strong buffed"},
+    {"Spells/Blizzard", Foe, "2 Soldier", Played, "2 enemy soldier Freeze"},
+    {"Spells/Blizzard", Own, "Soldier", NeedsUnit},
+    {"Spells/Lightning", Foe, "Cannon", Played, "1 enemy cannon Paralysis"},
+    {"Merged/FireHounds", Own, "2 Soldier", Played, "2 hound strong tough buffed"},
+    {"Merged/Firebrand", Own, "2 Soldier", Played, "2 soldier Sword strong buffed"},
+    {"Merged/Firestorm", Foe, "Ogre Soldier", Played, "1 enemy ogre hurt"},
+    {"Merged/GiantChicken", Own, "Soldier", Played, "1 chicken big strong tough Giant"},
+    {"Merged/IronMammoth", Own, "Soldier", Played, "1 mammoth armour tough"},
+    {"Merged/Knights", Own, "2 Soldier", Played, "2 soldier Sword armour strong tough"},
+    {"Merged/Rangers", Own, "Soldier", Played, "2 soldier Bow strong"},
+    {"Merged/SpiderNest", Own, "Soldier", Played, "2 spider"},
+    {"Merged/StormUnicorn", Own, "Soldier", Played, "1 unicorn strong tough buffed"},
+    {"Merged/Swamp", Foe, "2 Soldier", Played, "1 tar"},
+    {"Merged/Tyrant", Own, "Soldier", Played, "1 dinosaur big strong tough Giant"},
 };
 // clang-format on
 
@@ -197,6 +247,9 @@ protected:
         for (const auto& [applies, mark] : marks) {
             if (applies) text += fmt::format(" {}", mark);
         }
+        if (const UnitEffects* effects = unit.Effects()) {
+            for (const UnitEffectKind kind : effects->ActiveKinds()) text += fmt::format(" {}", EnumName(kind));
+        }
         return text;
     }
 
@@ -221,8 +274,16 @@ protected:
         return Played;
     }
 
-    /// Every squad is led by one of its living members, and no two units share a cell.
+    /// Every squad is led by one of its living members, no unit is counted in a squad but its own (as it would be in
+    /// the squad object that a copied leader brought along), and no two units share a cell.
     static void ExpectSoundSquads() {
+        for (const UnitsSquad* squad : Scenes::FindComponents<UnitsSquad>()) {
+            const Object* carrier = squad->GetObject().Parent();
+            if (carrier && carrier->GetComponent<Unit>()) EXPECT_EQ(carrier->GetComponent<Unit>(), squad->Leader());
+            for (const Unit* member : squad->Units()) {
+                if (member) EXPECT_EQ(member->GetUnitsSquad(), squad) << member->GetObject().Name();
+            }
+        }
         std::set<const UnitCell*> cells;
         for (const Owner side : {Owner::Player, Owner::Enemy}) {
             for (Unit* unit : Registry().UnitsOf(side)) {
@@ -272,8 +333,11 @@ TEST_F(CardKindsTest, ATipIsOnTheScreenAlsoWhenItsPointLiesOnAnEarlierStage) {
     }
 }
 
-TEST_F(CardKindsTest, EveryCardOfTheCatalogueCanBePlayedOnUnitsWithoutASquad) {
-    for (const Card* prefab : Catalogue().AllCards()) {
+TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
+    std::vector<const Card*> cards(Catalogue().AllCards().begin(), Catalogue().AllCards().end());
+    for (const std::string& path : Resources::List("Cards/Classic")) cards.push_back(&Template<Card>(path));
+    ASSERT_GT(cards.size(), Catalogue().AllCards().size());
+    for (const Card* prefab : cards) {
         SCOPED_TRACE(prefab->UniversalKey());
         for (const float x : {-1.f, 1.f}) {
             Spawn("Player/Soldier", PlayerPlace + Vec3(x, 0, 0));
@@ -287,6 +351,7 @@ TEST_F(CardKindsTest, EveryCardOfTheCatalogueCanBePlayedOnUnitsWithoutASquad) {
         }
         driver.Wait(1);
         EXPECT_EQ(Hand().CardsInHand(), 0);
+        ExpectSoundSquads();
         ClearField();
     }
 }

@@ -180,6 +180,30 @@ TEST_F(HandTest, APickerWithNothingLeftToTakeCloses) {
             until CardsSystem.CardsInHand == 3 within 2)");
 }
 
+TEST_F(HandTest, AHandStaysSoundWithNothingToDrawAndCardsLeavingWhileItShakes) {
+    StartBattle();
+
+    // At the first level no random card is unlocked yet: the slot only goes.
+    Saved().displayLevelIndex = 1;
+    Hand().AddCard(*Catalogue().RandomCard(), false);
+    Hand().ReplaceRandomCardsWithRandom();
+    driver.Wait(0.5);
+    EXPECT_THAT(Keys(), ElementsAre("times2", "bear", "swords"));
+
+    // A card that leaves a shaking deck is shaken no more, nor is the one that is used.
+    Hand().StartShakingDeck(false);
+    Hand().RemoveCard(*Hand().CurrentCards()[0]);
+    Hand().CurrentCards()[0]->Destroy();
+    driver.Wait(0.5);
+    EXPECT_THAT(Keys(), ElementsAre("swords"));
+    Hand().StopShakingDeck();
+
+    // With no rail there is no first card to fit above the banner.
+    const std::string placed = *driver.Query("CardsSystem._view.deckPositions[1].point.Object.Position");
+    Hand().Reset().UpdateDeckGamePosition();
+    EXPECT_EQ(driver.Query("CardsSystem._view.deckPositions[1].point.Object.Position"), placed);
+}
+
 TEST(Ballistics, BothSolversAgreeOnAThrow) {
     const auto flight = Ballistics::CalculatePathWithHeight(10, 0, 5);
     EXPECT_NEAR(flight.time, 2.02f, 0.01f);
