@@ -139,5 +139,39 @@ TEST_F(Templates, ScenesLoadAndUnloadOnLaterFrames) {
     EXPECT_FALSE(joined);
 }
 
+/// Asks for templates in its first update, for itself and for two others, and destroys the one of them.
+class Asker : public Component {
+public:
+    std::vector<std::string> arrived;
+    Object* sleeper = nullptr;
+    Object* leaver = nullptr;
+
+    DESCRIBE(Asker, Component)
+
+private:
+    void Start() override {
+        Ask(sleeper, "Machine", "sleeper");
+        Ask(leaver, "Machine", "leaver");
+        Ask(sleeper, "Nowhere", "sleeper");
+        sleeper->SetActive(false);
+        leaver->Destroy();
+    }
+
+    void Ask(const Object* owner, std::string path, std::string name) {
+        Resources::LoadAsync(owner, std::move(path),
+                             [this, name](Object* loaded) { arrived.push_back(loaded ? name : name + " none"); });
+    }
+};
+
+TEST_F(Templates, AnAsynchronousTemplateComesOnALaterFrameToAnOwnerThatRemains) {
+    Asker& asker = Object::Create("asker").AddComponent<Asker>();
+    asker.sleeper = &Object::Create("switched off");
+    asker.leaver = &Object::Create("destroyed");
+    world.Step();
+    EXPECT_THAT(asker.arrived, IsEmpty());
+    world.Step();
+    EXPECT_THAT(asker.arrived, ElementsAre("sleeper", "sleeper none"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -45,5 +45,19 @@ TEST_F(CurlWebClientTest, ReportsErrorStatusesSilenceAndOtherProtocols) {
     EXPECT_NE(Fetch("", std::nullopt).error, "");
 }
 
+TEST_F(CurlWebClientTest, APollNeverWaitsForASilentServer) {
+    const auto transfer = client.Get(server.Address(), 0.3f);
+    std::optional<Engine::WebResponse> response;
+    auto longest = 0ns;
+    while (!response) {
+        const auto start = std::chrono::steady_clock::now();
+        response = transfer->Poll();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_THAT(response->error, testing::HasSubstr("Timeout"));
+    EXPECT_LT(longest, 50ms) << "a frame would have waited this long";
+}
+
 }  // namespace
 }  // namespace Platform
