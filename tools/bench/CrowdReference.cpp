@@ -68,7 +68,8 @@ void AddAgent(dtCrowd& crowd, int index) {
                                     .separationWeight = 2,
                                     .updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION};
     const int file = index / 2 % Files, rank = index / 2 / Files;
-    const glm::vec3 middle(MeshSide / 2 + float(file - Files / 2) * Spacing, 0, MeshSide / 2);
+    const int fromMiddle = file - Files / 2;  // whole files either side of the middle one
+    const glm::vec3 middle(MeshSide / 2.0f + float(fromMiddle) * Spacing, 0, MeshSide / 2.0f);
     const glm::vec3 offset(0, 0, (FrontLine + float(rank) * Spacing) * (index % 2 ? 1 : -1));
     const glm::vec3 start = middle + offset, goal = middle - offset;
 

@@ -48,8 +48,9 @@ void DeployArmy(std::string_view side, float backwards, int size) {
         const auto& prefab = Template<Unit>(fmt::format("Units/{}/{}", side, corps.kind));
         UnitsSquad& squad = Instantiate(Template<UnitsSquad>("Squads/Crowd"), Vec3(0), facing, &factory.GetObject());
         for (int i = 0; i < count; ++i) {
-            const Vec3 place((float(i % files) - float(files - 1) / 2) * corps.spacing, 0,
-                             (depth + float(i / files) * corps.spacing) * backwards);
+            const int file = i % files, rank = i / files;
+            const Vec3 place((float(file) - float(files - 1) / 2) * corps.spacing, 0,
+                             (depth + float(rank) * corps.spacing) * backwards);
             Unit* unit = factory.CreateUnit(prefab, {.position = place, .rotation = facing, .squad = &squad});
             const float health = unit->CurrentHP() * Toughness;
             unit->UnitHealth().SetHealth(health, health);

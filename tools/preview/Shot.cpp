@@ -85,7 +85,7 @@ void Frame(const Shot& shot, const Object& holder, Object& stage) {
     const std::vector<Vec3> corners = MeshCorners(list);
     Vec3 low = corners.empty() ? holder.Position() : corners.front();
     Vec3 high = corners.empty() ? low + Axis::Up * 3.f : low;
-    for (Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }

@@ -49,7 +49,7 @@ std::vector<glm::uvec3> Triangulate(const Outline& outline) {
         const glm::uvec3 ear(left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]);
         const glm::vec2 a = outline[ear.x], b = outline[ear.y], c = outline[ear.z];
         const auto isInside = [&](unsigned other) {
-            const glm::vec2 p = outline[other];
+            const glm::vec2& p = outline[other];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         };
         if (Turn(a, b, c) < 0 || std::ranges::any_of(left, isInside)) {

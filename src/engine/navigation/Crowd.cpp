@@ -130,7 +130,7 @@ glm::vec2 Crowd::ChooseWay(const Body& body, Walker& walker) {
             const int width = side == kept || walker.side == 0 ? detour : detour - 1;
             if (width < 1 || width > Detours || !isOpen(width, side)) continue;
             walker.side = side;
-            const glm::vec2 way = Ways[2 * width - (side > 0)];
+            const glm::vec2& way = Ways[2 * width - (side > 0)];
             return ahead * way.x + glm::vec2(-ahead.y, ahead.x) * way.y;
         }
     }

@@ -44,7 +44,7 @@ void Image::Draw(const Image& image, glm::ivec2 corner) {
     const glm::ivec2 to = glm::min(corner + image.size, size);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
-            const Pixel over = image.At(x - corner.x, y - corner.y);
+            const Pixel& over = image.At(x - corner.x, y - corner.y);
             At(x, y) = glm::min(glm::ivec4(over) + glm::ivec4(Scaled(At(x, y), 255 - over.a)), 255);
         }
     }

@@ -25,7 +25,7 @@ const Vec3 SunInView(0.5f, -0.6f, 0.62f);
 View Frame(std::span<const Vec3> points, Vec3 forward, Vec2 size, float margin) {
     Vec3 low = points.front();
     Vec3 high = low;
-    for (Vec3 point : points) {
+    for (const Vec3& point : points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
@@ -34,7 +34,7 @@ View Frame(std::span<const Vec3> points, Vec3 forward, Vec2 size, float margin) 
 
     const Mat4 toEye = glm::inverse(eye);
     Rect seen{Vec2(1), Vec2(-1)};  // one unit ahead
-    for (Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 local = toEye * Vec4(point, 1);
         seen = {glm::min(seen.min, Vec2(local) / local.z), glm::max(seen.max, Vec2(local) / local.z)};
     }

@@ -99,7 +99,7 @@ std::vector<Vec3> BestSpots(const Card& card, const Units& units) {
     std::vector<std::pair<float, Vec3>> rated;
     for (const Unit* unit : units) {
         if (!VisibleCenterOf(unit->GetObject())) continue;
-        for (Vec3 spot : {MiddleOfCrowd(units, *unit, radius), Flat(unit->Position())}) {
+        for (const Vec3& spot : {MiddleOfCrowd(units, *unit, radius), Flat(unit->Position())}) {
             rated.emplace_back(StrengthUnder(card, units, spot), spot);
         }
     }
@@ -122,7 +122,7 @@ bool IsFree(Vec3 spot, float radius) {
 /// The nearest empty ground beside or beyond that place, for a card that asks for it.
 Vec3 FreeGroundNear(Vec3 place, float radius) {
     for (float distance = 1; distance <= FarthestFreeGround; ++distance) {
-        for (Vec3 way : {Vec3(0, 0, 1), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, 0.7f), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
+        for (const Vec3& way : {Vec3(0, 0, 1), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, 0.7f), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
             if (IsFree(place + way * distance, radius)) return place + way * distance;
         }
     }
@@ -157,12 +157,12 @@ std::vector<CardMove> SensibleMoves() {
     std::vector<CardMove> moves;
     for (int index : order) {
         const Card& card = *hand[index];
-        for (Vec3 spot : SpotsFor(card, PlanFor(card).aim)) moves.push_back({index, spot});
+        for (const Vec3& spot : SpotsFor(card, PlanFor(card).aim)) moves.push_back({index, spot});
     }
     // A card that its own side refuses must still leave the hand, or there is no fight.
     for (int index : order) {
         const Aim other = IsAtEnemies(PlanFor(*hand[index]).aim) ? Aim::Friends : Aim::Foes;
-        for (Vec3 spot : SpotsFor(*hand[index], other)) moves.push_back({index, spot});
+        for (const Vec3& spot : SpotsFor(*hand[index], other)) moves.push_back({index, spot});
     }
     return moves;
 }

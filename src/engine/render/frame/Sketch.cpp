@@ -22,8 +22,8 @@ void Sketch::Band(std::span<const Vec3> points, BandEnd start, BandEnd end, bool
     const size_t last = points.size() - 1;
     const bool isClosed = last > 2 && Distance(points.front(), points.back()) < ClosingGap;
     const auto sideAt = [&](size_t i) {
-        const Vec3 before = points[i > 0 ? i - 1 : isClosed ? last - 1 : 0];
-        const Vec3 after = points[i < last ? i + 1 : isClosed ? 1 : last];
+        const Vec3& before = points[i > 0 ? i - 1 : isClosed ? last - 1 : 0];
+        const Vec3& after = points[i < last ? i + 1 : isClosed ? 1 : last];
         const Vec3 normal = liesFlat ? Axis::Up : _view.Position() - points[i];
         return Normalized(glm::cross(normal, after - before)) * Lerp(start.width, end.width, float(i) / last) / 2.f;
     };

@@ -32,7 +32,7 @@ void ShadowMap::Fit(const Engine::View& camera, glm::vec3 sunDirection, float di
     const glm::mat4 sun = Engine::View::EyeAt({}, sunDirection);
     glm::vec3 low(std::numeric_limits<float>::max());
     glm::vec3 high = -low;
-    for (glm::vec2 corner : {glm::vec2(-1, -1), {1, -1}, {1, 1}, {-1, 1}}) {
+    for (const glm::vec2& corner : {glm::vec2(-1, -1), {1, -1}, {1, 1}, {-1, 1}}) {
         const glm::vec3 direction = glm::normalize(camera.Unproject({corner, 1}) - camera.Position());
         for (float height : {LowestReceiver, HighestReceiver}) {
             const glm::vec3 point = DownTo(height, camera.Position(), direction, distance) * glm::mat3(sun);
