@@ -53,10 +53,22 @@ public:
 private:
     void Act() {
         if (Menus::DismissPopup(_driver) || Menus::PickBonusCard(_driver)) return;
+        if (_mayJoinTry) JoinRunningTry();
         if (TouchPointOf("LobbyView.btnStart")) return StartTry();
         if (TouchPointOf("GameOverView.btnRestart")) return AnswerLoss();
         if (HasHandToPlay()) return PlayHand();
         Menus::ReturnToLobby(_driver);
+    }
+
+    /// A try that was under way before autoplay began counts as the first, once nothing covers it.
+    void JoinRunningTry() {
+        if (TouchPointOf("LobbyView.btnStart")) {
+            _mayJoinTry = false;
+        } else if (TouchPointOf("InGameView.buttonsBar.btnRestart")) {
+            _mayJoinTry = false;
+            _isInBattle = true;
+            _tries = 1;
+        }
     }
 
     void StartTry() {
@@ -70,7 +82,7 @@ private:
 
     void AnswerLoss() {
         if (_isInBattle) Report("lost", fmt::format("{} foes left", The<UnitsSystem>().EnemyUnits().size()));
-        _isInBattle = false;
+        _isInBattle = _mayJoinTry = false;
         _hasSkipped = _care == Care::Careless;
         Menus::TryTap(_driver, _hasSkipped ? "GameOverView.btnSkip" : "GameOverView.btnRestart");
     }
@@ -89,8 +101,10 @@ private:
     }
 
     void Report(std::string_view outcome, std::string_view rest) const {
-        _print(fmt::format("level {}: {} at try {}, {:.0f} s of fighting, {}", _level, outcome, _tries,
-                           fmt::join(_fightSeconds, " + "), rest));
+        // A careless try can be lost before its first fight begins.
+        const std::string fighting =
+            _fightSeconds.empty() ? "no" : fmt::format("{:.0f} s of", fmt::join(_fightSeconds, " + "));
+        _print(fmt::format("level {}: {} at try {}, {} fighting, {}", _level, outcome, _tries, fighting, rest));
     }
 
     bool HasHandToPlay() const {
@@ -136,7 +150,8 @@ private:
     std::vector<double> _fightSeconds;  // of each stage of this try
     size_t _survivors = 0;
     bool _isFighting = false;
-    bool _isInBattle = TouchPointOf("InGameView.buttonsBar.btnRestart").has_value();
+    bool _isInBattle = false;
+    bool _mayJoinTry = true;
     bool _hasSkipped = false;
 };
 
