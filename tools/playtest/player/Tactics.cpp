@@ -122,7 +122,8 @@ bool IsFree(Vec3 spot, float radius) {
 /// The nearest empty ground beside or beyond that place, for a card that asks for it.
 Vec3 FreeGroundNear(Vec3 place, float radius) {
     for (float distance = 1; distance <= FarthestFreeGround; ++distance) {
-        for (const Vec3& way : {Vec3(0, 0, 1), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, 0.7f), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
+        for (const Vec3& way :
+             {Vec3(0, 0, 1), Vec3(-0.7f, 0, 0.7f), Vec3(0.7f, 0, 0.7f), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
             if (IsFree(place + way * distance, radius)) return place + way * distance;
         }
     }
