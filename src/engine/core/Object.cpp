@@ -159,6 +159,7 @@ void Object::UpdateWorldPose() const {
         _world.position = _parent->ToWorld(_local.position);
         _world.rotation = _parent->_world.rotation * _local.rotation;
         _world.scale *= _parent->_world.scale;
+        _parent->_hasFreshChild = true;
     }
     _isWorldStale = false;
 }
@@ -166,6 +167,10 @@ void Object::UpdateWorldPose() const {
 void Object::MarkMoved() {
     // Below a stale object everything is stale already.
     if (std::exchange(_isWorldStale, true)) return;
+
+    // Most children of a moving unit are not read between its moves, and fetching each only to find it stale is what
+    // made this walk dear.
+    if (!std::exchange(_hasFreshChild, false)) return;
     for (Object* child : _children) child->MarkMoved();
 }
 

@@ -207,6 +207,7 @@ private:
 
     mutable Pose _world;
     mutable bool _isWorldStale = true;
+    mutable bool _hasFreshChild = false;  // may be true when none is; never false when one is
     bool _isActive = false;
     bool _isActiveSelf = true;
     bool _isTemplate = false;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/core/Instantiate.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Time.h"
@@ -182,6 +184,32 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_LT(Distance(child.Position(), {4, 0, 0}), 1e-4f);
     child.SetParent(nullptr, Keep::LocalPose);
     EXPECT_LT(Distance(child.Position(), {0, 0, 2}), 1e-4f);
+}
+
+// Moves, reads and new parents in a fixed random order, so that any subset of a tree may be stale when one of its
+// objects moves. Without rotation or scale a world place is the sum of the local places, exactly.
+TEST_F(Lifetime, AWorldPlaceFollowsEveryMoveAboveIt) {
+    std::vector<Object*> objects{&Object::Create("0")};
+    for (int i = 1; i < 8; ++i) objects.push_back(&Object::Create(std::to_string(i), objects[(i - 1) / 2]));
+    const auto expected = [](const Object& object) {
+        Vec3 sum(0);
+        for (const Object* above = &object; above; above = above->Parent()) sum += above->LocalPosition();
+        return sum;
+    };
+
+    std::mt19937 random(11);
+    const auto pick = [&] { return objects[random() % objects.size()]; };
+    for (int step = 0; step < 3000; ++step) {
+        Object& object = *pick();
+        switch (random() % 4) {
+            case 0: object.SetLocalPosition(Vec3(float(random() % 9), float(random() % 9), 0)); break;
+            case 1:
+                if (Object& parent = *pick(); !parent.IsWithin(object) && object.Parent())
+                    object.SetParent(&parent, Keep::LocalPose);
+                break;
+            default: ASSERT_EQ(object.Position(), expected(object)) << object.Path() << " at step " << step;
+        }
+    }
 }
 
 TEST(Launch, StaticStateStartsAfresh) {
