@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/frame/SceneCollector.h"
@@ -25,9 +26,16 @@ bool IsSoftwareRasteriser() {
                                [&](const char* known) { return name.find(known) != name.npos; });
 }
 
-void Provide(std::optional<Gl::RenderTarget>& target, glm::ivec2 size, Kind kind) {
-    if (!target || target->Size() != size || target->GetKind() != kind) target.emplace(size, kind);
+// Returns whether the target is new, and so holds no picture.
+bool Provide(std::optional<Gl::RenderTarget>& target, glm::ivec2 size, Kind kind) {
+    if (target && target->Size() == size && target->GetKind() == kind) return false;
+    target.emplace(size, kind);
+    return true;
 }
+
+// While a screen fades in or out over the whole field, the field behind it is that of the frame before for this many
+// frames at the most, as long as the camera stays. Half a second covers every screen's fade.
+constexpr int LongestKeptScene = 30;
 
 }  // namespace
 
@@ -40,6 +48,11 @@ struct Renderer::Passes {
     DrawList list;
     std::optional<Gl::RenderTarget> sceneTarget;
     std::optional<Gl::RenderTarget> frame;
+
+    // The picture in `sceneTarget`: the frame that drew or kept it, the view it shows, and how often it was kept.
+    int64_t sceneFrame = -1;
+    glm::mat4 sceneViewProjection{};
+    int sceneKept = 0;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
@@ -68,7 +81,9 @@ Image Renderer::Capture() {
 void Renderer::DrawFrame(Edges edges, Goal goal) {
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
     Provide(_passes->frame, size, Kind::Flat);
-    Provide(_passes->sceneTarget, size, edges == Edges::Smoothed ? Kind::QuickScene : Kind::Scene);
+    if (Provide(_passes->sceneTarget, size, edges == Edges::Smoothed ? Kind::QuickScene : Kind::Scene)) {
+        _passes->sceneFrame = -1;
+    }
 
     _drawCalls = 0;
     _passes->widgets.Prepare();
@@ -77,7 +92,7 @@ void Renderer::DrawFrame(Edges edges, Goal goal) {
     const View view = camera ? camera->GetView() : View();
     SceneCollector(_passes->list, view).AddScenes();
     const bool showsScene = !_passes->widgets.HidesScene();
-    if (showsScene) DrawScene(camera);
+    if (showsScene) DrawOrKeepScene(camera, view);
     if (showsScene && edges == Edges::Multisampled) _passes->sceneTarget->CopyTo(*_passes->frame);
 
     _passes->frame->Bind();
@@ -90,6 +105,18 @@ void Renderer::DrawFrame(Edges edges, Goal goal) {
     }
     _drawCalls += _passes->widgets.Draw();
     _drawCalls += _passes->scene.DrawOverlay(_passes->list);
+}
+
+// A software rasteriser would otherwise draw the whole field and the whole screen in each frame of the fade.
+void Renderer::DrawOrKeepScene(const Camera* camera, const View& view) {
+    Passes& passes = *_passes;
+    const int64_t frame = Time::Frame();
+    const bool canKeep = camera && passes.widgets.VeilsScene() && passes.sceneFrame == frame - 1 &&
+                         passes.sceneKept < LongestKeptScene && passes.sceneViewProjection == view.ViewProjection();
+    passes.sceneKept = canKeep ? passes.sceneKept + 1 : 0;
+    passes.sceneFrame = frame;
+    passes.sceneViewProjection = view.ViewProjection();
+    if (!canKeep) DrawScene(camera);
 }
 
 void Renderer::DrawScene(const Camera* camera) {

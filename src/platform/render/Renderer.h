@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Camera;
+class View;
 }
 
 namespace Platform {
@@ -38,6 +39,7 @@ private:
     enum class Goal { Frame, Window };
 
     void DrawFrame(Edges edges, Goal goal);
+    void DrawOrKeepScene(const Engine::Camera* camera, const Engine::View& view);
     void DrawScene(const Engine::Camera* camera);
 
     std::unique_ptr<Passes> _passes;

@@ -98,8 +98,12 @@ TEST_F(Painting, OnlyAnOpaqueSpriteOverTheWholeScreenHidesWhatIsUnderIt) {
     EXPECT_TRUE(Paint().hidesScene);
     EXPECT_EQ(Paint().quads.size(), 1u);
 
+    EXPECT_FALSE(Paint().veilsScene);
     cover.SetAlpha(0.99f);
     EXPECT_FALSE(Paint().hidesScene);
+    EXPECT_TRUE(Paint().veilsScene) << "a screen that fades in";
+    cover.SetAlpha(0);
+    EXPECT_FALSE(Paint().veilsScene);
     cover.SetAlpha(1);
     cover.SetSize({800, 1788});
     EXPECT_FALSE(Paint().hidesScene);

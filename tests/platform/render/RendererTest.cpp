@@ -58,6 +58,27 @@ TEST_F(RendererTest, AModelWearsItsTeamColourAndShadesTheGroundAwayFromTheSun) {
     EXPECT_EQ(ColorAt(BlockTop), glm::ivec4(255));
 }
 
+TEST_F(RendererTest, UnderAFadingScreenTheFieldOfTheFrameBeforeIsKeptWhileTheCameraStays) {
+    Scenes::Load("Test/Veil");
+    Object& camera = Camera::Main()->GetObject();
+    const glm::ivec4 withBlock = ColorAt(BlockTop);
+    const auto moveTheBlock = [&](Vec3 position) {
+        world.Step();
+        block.GetObject().SetLocalPosition(position);
+    };
+
+    moveTheBlock({30, 4, 0});
+    EXPECT_EQ(ColorAt(BlockTop), withBlock) << "kept from the frame before";
+    moveTheBlock({30, 4, 0});
+    world.Step();
+    const glm::ivec4 withoutBlock = ColorAt(BlockTop);
+    EXPECT_NE(withoutBlock, withBlock) << "two frames apart, the field is drawn";
+
+    moveTheBlock({0, 4, 0});
+    camera.SetLocalPosition(camera.LocalPosition() + Vec3(0.001f, 0, 0));
+    EXPECT_NE(ColorAt(BlockTop), withoutBlock) << "the camera moved, so the field is drawn";
+}
+
 TEST_F(RendererTest, SmoothingSoftensStairsButNotStraightEdges) {
     Image stairs({8, 8}, {0, 0, 0, 255});
     stairs.Draw(Image({8, 3}, Image::Pixel(255)), {});

@@ -29,8 +29,11 @@ TEST(FramePacerTest, ASlowFrameIsNotMadeUpByHurriedOnes) {
     pacer.WaitForFrame(60);
     std::this_thread::sleep_for(100ms);
     EXPECT_GE(pacer.WaitForFrame(60), 0.1f);
-    // Had the pacer kept to its old schedule, the next six frames would follow at once.
-    for (int frame = 0; frame < 6; ++frame) EXPECT_GE(pacer.WaitForFrame(60), 1 / 60.0f - 0.002f) << frame;
+    // Had the pacer kept to its old schedule, the next six frames would follow at once. One of them can be short when
+    // the one before woke late, so only their sum is sure.
+    float sixFrames = 0;
+    for (int frame = 0; frame < 6; ++frame) sixFrames += pacer.WaitForFrame(60);
+    EXPECT_GE(sixFrames, 6 / 60.0f - 0.002f);
 }
 
 TEST(FramePacerTest, WithoutARateItNeverSleeps) {

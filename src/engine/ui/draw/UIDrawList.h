@@ -30,11 +30,13 @@ struct UIDrawList {
     std::vector<UIQuad> quads;
     std::vector<UIBatch> batches;
     bool hidesScene = false;  // it begins with an opaque sprite that fills the screen
+    bool veilsScene = false;  // such a sprite fades in or out over it
 
     void Clear() {
         quads.clear();
         batches.clear();
         hidesScene = false;
+        veilsScene = false;
     }
 
     void Add(const UIQuad& quad, int page, const Rect& clip) {

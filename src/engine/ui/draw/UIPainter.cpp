@@ -60,7 +60,11 @@ void UIPainter::SetColor(Color color, bool additive) {
 }
 
 void UIPainter::DropHiddenBy(const Rect& rect, const AtlasRegion& region) {
-    if (!region.isOpaque || _color.a < 255 || !FillsScreen(_place, rect)) return;
+    if (!region.isOpaque || _color.a == 0 || !FillsScreen(_place, rect)) return;
+    if (_color.a < 255) {
+        _list.veilsScene = true;
+        return;
+    }
     _list.Clear();
     _list.hidesScene = true;
 }

@@ -16,6 +16,8 @@ public:
     void Prepare();
     /// Whether they leave nothing of the scene to be seen.
     bool HidesScene() const { return _list.hidesScene; }
+    /// Whether a screen that would hide it is fading in or out over it.
+    bool VeilsScene() const { return _list.veilsScene; }
     /// Draws what was prepared into the bound target. Returns the number of draw calls.
     int Draw();
 
