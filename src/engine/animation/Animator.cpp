@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/FetchAhead.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -85,7 +86,7 @@ float Animator::ShownPhase(const Playback& playback) const {
 
 void Animator::StepAll() {
     const float seconds = Time::Delta();
-    for (Animator* animator : Members()) animator->Step(seconds);
+    WalkFetchingAhead(Members(), Members().size(), [seconds](Animator* animator) { animator->Step(seconds); });
 
     // Only now, so that handlers may start and stop animators, and blows struck in the same frame all land.
     auto& dueEvents = PerLaunch<std::vector<DueEvent>>();

@@ -1,5 +1,6 @@
 #include "engine/core/ComponentSteps.h"
 
+#include "engine/core/FetchAhead.h"
 #include "engine/core/PerLaunch.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ void ComponentSteps::Remove(Component& component) {
         const int place = std::exchange(component._stepPlaces[step], -1);
         if (place < 0) continue;
         _lists[step].components[place] = nullptr;
-        _lists[step].hasGaps = true;
+        ++_lists[step].gaps;
     }
 }
 
@@ -48,21 +49,22 @@ void ComponentSteps::RunStarts() {
 
 void ComponentSteps::Run(Step step) {
     static constexpr std::array Methods{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
-    constexpr size_t FetchAhead = 8;  // a large army does not fit the processor's cache
 
     CloseGaps(step);
     const auto& components = _lists[size_t(step)].components;
 
     // Those that join during the walk wait for the next one, so that none has two steps in a frame.
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (i + FetchAhead < count) __builtin_prefetch(components[i + FetchAhead]);
-        if (Component* component = components[i]) (component->*Methods[size_t(step)])();
-    }
+    WalkFetchingAhead(components, components.size(), [step](Component* component) {
+        if (component) (component->*Methods[size_t(step)])();
+    });
 }
 
 void ComponentSteps::CloseGaps(Step step) {
+    // Closing them renumbers every component behind the first, which in a large battle would fetch them all in each
+    // frame with a death. A walk skips a gap for next to nothing, so they wait until they are a quarter of the list.
     List& list = _lists[size_t(step)];
-    if (!std::exchange(list.hasGaps, false)) return;
+    if (list.gaps == 0 || list.gaps * 4 < list.components.size()) return;
+    list.gaps = 0;
 
     const auto firstGap = size_t(std::ranges::find(list.components, nullptr) - list.components.begin());
     std::erase(list.components, nullptr);

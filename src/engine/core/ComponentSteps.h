@@ -22,7 +22,7 @@ public:
 private:
     struct List {
         std::vector<Component*> components;  // null where one has left
-        bool hasGaps = false;
+        size_t gaps = 0;
     };
 
     void Enlist(Component& component);

@@ -18,7 +18,9 @@ constinit size_t liveCount = 0;
 
 // Slot 0 is never handed out and never at generation 0, so the default handle is dead without a test of its own. The
 // table needs no constructor and is never freed, so statics may hold and be `Referable`s.
-constinit Handle::Slot Handle::_noSlot{nullptr, 1, 0};
+constinit uint32_t Handle::_noGeneration = 1;
+constinit Handle::Slot Handle::_noSlot{nullptr, 0};
+constinit uint32_t* Handle::_generations = &_noGeneration;
 constinit Handle::Slot* Handle::_slots = &_noSlot;
 
 Handle Handle::Acquire(Referable* target) {
@@ -29,21 +31,28 @@ Handle Handle::Acquire(Referable* target) {
     } else {
         if (slotCount == slotCapacity) {
             slotCapacity = std::max(slotCapacity * 2, 4096u);
-            Slot* grown = new Slot[slotCapacity]{};
-            std::copy_n(_slots, slotCount, grown);
-            if (_slots != &_noSlot) delete[] _slots;
-            _slots = grown;
+            auto* grownGenerations = new uint32_t[slotCapacity]{};
+            auto* grownSlots = new Slot[slotCapacity]{};
+            std::copy_n(_generations, slotCount, grownGenerations);
+            std::copy_n(_slots, slotCount, grownSlots);
+            if (_slots != &_noSlot) {
+                delete[] _generations;
+                delete[] _slots;
+            }
+            _generations = grownGenerations;
+            _slots = grownSlots;
         }
         handle._slot = slotCount++;
     }
     _slots[handle._slot].target = target;
-    handle._generation = _slots[handle._slot].generation;
+    handle._generation = _generations[handle._slot];
     ++liveCount;
     return handle;
 }
 
 void Handle::Release() const {
-    _slots[_slot] = {nullptr, _generation + 1, firstFreeSlot};
+    _generations[_slot] = _generation + 1;
+    _slots[_slot] = {nullptr, firstFreeSlot};
     firstFreeSlot = _slot;
     --liveCount;
 }

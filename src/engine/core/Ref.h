@@ -11,7 +11,7 @@ class Referable;
 /// Names a `Referable` by its slot and the generation of that slot, so that a stale handle is detected, never followed.
 class Handle {
 public:
-    bool IsAlive() const { return _slots[_slot].generation == _generation; }
+    bool IsAlive() const { return _generations[_slot] == _generation; }
     Referable* Get() const { return IsAlive() ? _slots[_slot].target : nullptr; }
 
     /// False for the default handle; true also when the target has since gone.
@@ -27,14 +27,17 @@ private:
 
     struct Slot {
         Referable* target;
-        uint32_t generation;
         uint32_t nextFree;
     };
 
     static Handle Acquire(Referable* target);
     void Release() const;
 
+    // The generations apart from the rest, since every following of a `Ref` reads one: packed, more of them stay in
+    // the processor's cache.
+    static uint32_t _noGeneration;
     static Slot _noSlot;
+    static uint32_t* _generations;
     static Slot* _slots;
 
     uint32_t _slot = 0;

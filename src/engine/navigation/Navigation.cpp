@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include "engine/core/FetchAhead.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavArea.h"
@@ -24,9 +25,10 @@ Vec3 Navigation::NearestWalkable(Vec3 point) {
 void Navigation::Step() {
     RefreshMesh();
     _walkers.clear();
-    for (NavAgent* agent : NavAgent::Members()) _walkers.push_back(&agent->Prepare());
+    const std::span<NavAgent* const> agents = NavAgent::Members();
+    WalkFetchingAhead(agents, agents.size(), [this](NavAgent* agent) { _walkers.push_back(&agent->Prepare()); });
     _crowd.Step(_walkers, _mesh, Time::Delta());
-    for (NavAgent* agent : NavAgent::Members()) agent->Apply(Time::Delta());
+    WalkFetchingAhead(agents, agents.size(), [](NavAgent* agent) { agent->Apply(Time::Delta()); });
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/FetchAhead.h"
 #include "engine/core/PerLaunch.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenState.h"
@@ -150,12 +151,12 @@ void Tween::StepAll() {
     auto& tweens = Running();
 
     // Those that callbacks make meanwhile begin with the next frame.
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-        TweenState* state = tweens[i].get();
-        if (!state) continue;
+    WalkFetchingAhead(tweens, tweens.size(), [](const std::unique_ptr<TweenState>& entry) {
+        TweenState* state = entry.get();  // the entry may move as callbacks start more tweens
+        if (!state) return;
         state->elapsed += Time::Delta();
         state->Seek(state->elapsed);
-    }
+    });
     std::erase_if(tweens, [](const auto& state) { return !state || state->IsOver(); });
 }
 

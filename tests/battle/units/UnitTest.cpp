@@ -1,12 +1,17 @@
 #include "battle/units/BattleTest.h"
+#include "battle/units/appearance/UnitAnimator.h"
 #include "battle/units/appearance/UnitLevel.h"
 #include "battle/units/squads/UnitCell.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/input/UICamera.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/UpgradeData.h"
+#include "ui/overlays/health/HealthLevelController.h"
 
 namespace Brackwater {
 namespace {
@@ -137,6 +142,28 @@ TEST_F(UnitTest, DiesOnceAndAPlayersBodyCanBeRevived) {
     EXPECT_FALSE(enemy);
 }
 
+// The body is told of running only when it changes; a revival makes it forget, and must not leave it standing.
+TEST_F(UnitTest, TheBodyRunsWhileTheUnitWalksAlsoAfterARevival) {
+    const auto unit = Spawn("Player/Soldier");
+    const Symbol run("Run");
+    Animator& body = *unit->GetAnimator();
+    NavAgent& agent = *unit->GetComponent<NavAgent>();
+    driver.Wait(0.2);
+    EXPECT_FALSE(body.GetBool(run));
+
+    agent.SetDestination({0, 0, 40});
+    driver.Wait(0.5);
+    EXPECT_TRUE(body.GetBool(run));
+    unit->GetUnitAnimator()->Revive();
+    EXPECT_FALSE(body.GetBool(run));
+    driver.Step();
+    EXPECT_TRUE(body.GetBool(run));
+
+    agent.Warp(unit->Position());
+    driver.Wait(0.5);
+    EXPECT_FALSE(body.GetBool(run));
+}
+
 TEST_F(UnitTest, ALiftedUnitRisesAndIsRemovedUnlessItDiesFirst) {
     const auto lifted = Spawn("Player/Soldier");
     const auto shot = Spawn("Enemy/Soldier");
@@ -165,6 +192,33 @@ TEST_F(UnitTest, TheBadgeShowsHealthAndDamage) {
     first->UnitHealth().SetCurrentHealth(0);
     first->GetComponent<UnitLevel>()->Recreate();
     EXPECT_EQ(driver.Query("UnitLevel._maxLevel"), "1");
+}
+
+// A badge is moved only when its unit has moved; a new one, as a change of side gives, is put in place at once.
+TEST_F(UnitTest, TheBadgeStandsOverTheUnitAsItWalksAndChangesSides) {
+    The<HealthLevelController>().Show();  // as the battle does
+    const auto unit = Spawn("Enemy/Soldier");
+    const auto badgeOnScreen = [&] {
+        const int index = std::stoi(driver.Query("UnitLevel._healthLevelIndex").value_or("-1"));
+        const HealthLevelItem* badge = The<HealthLevelController>().Badge(index);
+        return badge ? UICamera::ScreenCenterOf(badge->GetObject()) : Vec2(-1);
+    };
+    const auto unitOnScreen = [&] {
+        return Vec2(Camera::Main()->WorldToScreenPoint(unit->GetObject().FindDescendant("badge")->Position()));
+    };
+    unit->Move({6, 0, 10});
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        ASSERT_LT(glm::distance(badgeOnScreen(), unitOnScreen()), 1.0f) << "in frame " << frame;
+    }
+
+    unit->GetComponent<NavAgent>()->Warp(unit->Position());
+    driver.Step(2);
+    const auto before = driver.Query("UnitLevel._healthLevelIndex");
+    unit->SetOwner(Owner::Player);
+    unit->GetComponent<UnitLevel>()->Recreate();
+    EXPECT_NE(driver.Query("UnitLevel._healthLevelIndex"), before) << "a badge of the other side";
+    EXPECT_LT(glm::distance(badgeOnScreen(), unitOnScreen()), 1.0f);
 }
 
 TEST_F(UnitTest, HealthClampsIgnoresAndStaysDead) {

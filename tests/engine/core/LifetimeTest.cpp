@@ -212,6 +212,34 @@ TEST_F(Lifetime, AWorldPlaceFollowsEveryMoveAboveIt) {
     }
 }
 
+// Components leave and come back in a fixed random order, so that the gaps they leave are sometimes few and sometimes
+// many. Each frame updates those that run, once each, in the order they last started running.
+TEST_F(Lifetime, UpdatesKeepTheOrderOfStartingWhileComponentsComeAndGo) {
+    std::vector<Stepper*> steppers;
+    for (int i = 0; i < 12; ++i) steppers.push_back(&Make<Stepper>(std::to_string(i)));
+    world.Step();
+    std::vector<std::string> running;
+    for (const Stepper* stepper : steppers) running.push_back(stepper->GetObject().Name() + " update");
+    TakeCalls();
+
+    std::mt19937 random(5);
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int change = int(random() % 4); change > 0; --change) {
+            Stepper& stepper = *steppers[random() % steppers.size()];
+            const std::string update = stepper.GetObject().Name() + " update";
+            stepper.SetEnabled(!stepper.IsEnabled());
+            if (stepper.IsEnabled()) {
+                running.push_back(update);
+            } else {
+                std::erase(running, update);
+            }
+        }
+        TakeCalls();
+        world.Step();
+        ASSERT_EQ(TakeCalls(), running) << "in frame " << frame;
+    }
+}
+
 TEST(Launch, StaticStateStartsAfresh) {
     for (int launch = 0; launch < 2; ++launch) {
         World world;

@@ -53,7 +53,9 @@ void UnitAnimator::OnCreate() {
 }
 
 void UnitAnimator::Update() {
-    if (_agent) SetBool(Run, SqrLength(_agent->Velocity()) > SqrRunningSpeed);
+    if (!_agent) return;
+    const bool isRunning = SqrLength(_agent->Velocity()) > SqrRunningSpeed;
+    if (std::exchange(_isShownRunning, isRunning) != isRunning) SetBool(Run, isRunning);
 }
 
 void UnitAnimator::PlayMeleeAttack() {
@@ -84,6 +86,7 @@ void UnitAnimator::PlayDeath() {
 
 void UnitAnimator::Revive() {
     ForEachAnimator([](Animator& animator) { animator.Rebind(); });
+    _isShownRunning.reset();
     SetAttackSpeed(_currentAttackSpeed);  // which rebinding has forgotten
 }
 

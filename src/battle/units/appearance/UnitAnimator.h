@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/units/equipment/UnitItem.h"
 #include "engine/core/EventList.h"
 
@@ -62,6 +64,7 @@ private:
     float attackSpeed = 1;
 
     float _currentAttackSpeed = 1;
+    std::optional<bool> _isShownRunning;  // what the animators were last told, so that a frame only tells a change
     Ref<NavAgent> _agent;
     Ref<Animator> _animator;
 };

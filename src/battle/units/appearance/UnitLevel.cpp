@@ -4,8 +4,10 @@
 #include "battle/units/combat/Health.h"
 #include "battle/units/combat/UnitDamage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "framework/core/RookEngine.h"
 #include "game/utils/Utils.h"
+#include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/health/HealthLevelController.h"
 
 namespace Brackwater {
@@ -32,6 +34,7 @@ void UnitLevel::OnDestroy() {
 
 void UnitLevel::RequestBadge() {
     _healthLevelIndex = Badges().RequestView(_unit->GetOwner());
+    _shownAt.reset();
     _currentLevel = Utils::GetUnitLevel(_unit->CurrentHP(), _unit->Damage());
     SetMaxLevel(_currentLevel);
     Badges().SetFill(_healthLevelIndex, 1);
@@ -58,7 +61,8 @@ void UnitLevel::UpdateLevel() {
     if (_unit->CurrentHP() <= 0) return Hide(false);
     _currentLevel = Utils::GetUnitLevel(_unit->CurrentHP(), _unit->Damage());
     const float fill = static_cast<float>(_currentLevel) / _maxLevel;
-    Badges().UpdateViewWolrd(_healthLevelIndex, _currentLevel, fill, BadgePosition());
+    _shownAt = ConvertToUICoordinates(BadgePosition());
+    Badges().UpdateView(_healthLevelIndex, _currentLevel, fill, *_shownAt);
 }
 
 void UnitLevel::UpdateMaxLevel() {
@@ -72,7 +76,12 @@ void UnitLevel::SetMaxLevel(int level) {
 }
 
 void UnitLevel::UpdatePosition() {
-    Badges().SetPositionWorld(_healthLevelIndex, BadgePosition());
+    // A quarter of a pixel does not show, and a unit jostled in a crowd moves less than that in most frames.
+    const float unseen = UISize().y / float(std::max(Screen::Height(), 1)) / 4;
+    const Vec3 point = ConvertToUICoordinates(BadgePosition());
+    if (_shownAt && glm::all(glm::lessThan(glm::abs(point - *_shownAt), Vec3(unseen)))) return;
+    _shownAt = point;
+    Badges().SetPosition(_healthLevelIndex, point);
 }
 
 }  // namespace Brackwater

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "framework/Namespaces.h"
 
@@ -24,7 +26,7 @@ public:
     void LateUpdate() override { UpdatePosition(); }
     void OnDestroy() override;
 
-    DESCRIBE(UnitLevel, Component, FIELDS(origin, showLevel), PROPERTIES(_currentLevel, _maxLevel))
+    DESCRIBE(UnitLevel, Component, FIELDS(origin, showLevel), PROPERTIES(_currentLevel, _maxLevel, _healthLevelIndex))
 
 private:
     void RequestBadge();
@@ -36,6 +38,7 @@ private:
 
     Ref<Unit> _unit;
     Vec3 _badgeOffset{0};  // of `origin`; noted once, so that no frame works out the poses of all that lies between
+    std::optional<Vec3> _shownAt;  // where the badge was last put, so that a unit that stands leaves it alone
     int _healthLevelIndex = -1;
     int _currentLevel = 0;
     int _maxLevel = 0;  // the level that counts as a full fill
