@@ -275,14 +275,12 @@ private:
     void CountSword();
     void ReapplyCopiedBuffs();
 
+    // What the units read of each other in every frame comes first, so that it takes few of the processor's cache
+    // lines.
     Ref<EntityData> _entityData;
     Ref<Health> health;
     Ref<UnitDamage> damage;
     Ref<UnitEffects> _effects;
-    Ref<Object> swordTransform;
-    Ref<Object> bowTransform;
-    Ref<Object> shieldTransform;
-    Ref<Object> helmTransform;
     int _weaponTier = -1;
     int _armorTier = -1;
     bool _isFLying = false;
@@ -293,6 +291,7 @@ private:
     Owner owner = Owner::None;
     bool _isStationary = false;
     bool _isBoss = false;
+    bool _isLeader = false;
     float meleeAttackRange = 2.5f;
     float bowAttackRange = 40;
     float _maxScale = 6;
@@ -304,6 +303,11 @@ private:
     Ref<NavAgent> _agent;
     Tween _agentDisableCall;
 
+    Ref<Object> swordTransform;
+    Ref<Object> bowTransform;
+    Ref<Object> shieldTransform;
+    Ref<Object> helmTransform;
+
     BaseStats _base;
     bool _isTurnedToGiant = false;
     bool _isShrinked = false;
@@ -313,7 +317,6 @@ private:
 
     Ref<UnitsSquad> _unitsSquad;
     Ref<UnitCell> _unitCell;
-    bool _isLeader = false;
     Vec3 _localPositionInSquad{0};
 
     Ref<UnitItem> _lastEquippedWeapon;

@@ -58,14 +58,16 @@ private:
 
     void SetBool(Symbol parameter, bool value);
 
+    // What every frame reads first, so that it shares a cache line with the start of the component.
+    std::optional<bool> _isShownRunning;  // what the animators were last told, so that a frame only tells a change
+    Ref<NavAgent> _agent;
+
     Ref<Animator> _mainAnimator;  // without it, the first below the unit
     std::vector<Ref<Animator>> _additionalAnimators;
     std::vector<AnimationsPreset> _animationsPresets;
     float attackSpeed = 1;
 
     float _currentAttackSpeed = 1;
-    std::optional<bool> _isShownRunning;  // what the animators were last told, so that a frame only tells a change
-    Ref<NavAgent> _agent;
     Ref<Animator> _animator;
 };
 

@@ -39,12 +39,13 @@ private:
     void Engage(IDamageable& target);
     void TargetDeathHandler(IDamageable& target);
 
-    bool _isFacingTargets = true;       // whether a ranged attacker turns to its target
-    Ref<Object> _overrideFacingObject;  // what it then turns in place of its body
-
-    Ref<Unit> _unit;
+    // What every frame reads first, so that it shares a cache line with the start of the component.
     bool _aggro = false;
+    bool _isFacingTargets = true;  // whether a ranged attacker turns to its target
     Ref<IDamageable> _currentTarget;
+
+    Ref<Object> _overrideFacingObject;  // what it then turns in place of its body
+    Ref<Unit> _unit;
 
     /// The targets whose death starts a new search: the present one, and earlier ones that were dropped.
     std::vector<Ref<IDamageable>> _watchedTargets;
