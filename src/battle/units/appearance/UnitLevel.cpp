@@ -4,7 +4,7 @@
 #include "battle/units/combat/Health.h"
 #include "battle/units/combat/UnitDamage.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/core/RookEngine.h"
 #include "game/utils/Utils.h"
 #include "ui/kit/screen/UISpace.h"
@@ -77,7 +77,8 @@ void UnitLevel::SetMaxLevel(int level) {
 
 void UnitLevel::UpdatePosition() {
     // A quarter of a pixel does not show, and a unit jostled in a crowd moves less than that in most frames.
-    const float unseen = UISize().y / float(std::max(Screen::Height(), 1)) / 4;
+    const UIRoot* root = UIRoot::Main();
+    const float unseen = root ? root->UnitsPerPixel() / 4 : 0;
     const Vec3 point = ConvertToUICoordinates(BadgePosition());
     if (_shownAt && glm::all(glm::lessThan(glm::abs(point - *_shownAt), Vec3(unseen)))) return;
     _shownAt = point;
