@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -13,7 +14,13 @@ template <class List, class F>
 void WalkFetchingAhead(const List& list, size_t count, F&& visit) {
     constexpr size_t Ahead = 8;
     for (size_t i = 0; i < count; ++i) {
-        if (i + Ahead < count) __builtin_prefetch(std::to_address(list[i + Ahead]));
+        if (i + Ahead < count) {
+            // Two lines: what a step reads lies mostly in the first hundred bytes or so of its target. Counted as a
+            // number, since the target may be null or smaller; a fetch never faults.
+            const auto address = reinterpret_cast<uintptr_t>(std::to_address(list[i + Ahead]));
+            __builtin_prefetch(reinterpret_cast<const void*>(address));
+            __builtin_prefetch(reinterpret_cast<const void*>(address + 64));
+        }
         visit(list[i]);
     }
 }
