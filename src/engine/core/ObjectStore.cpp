@@ -146,7 +146,7 @@ void ObjectStore::DestroyDoomedObjects() {
     }
 
     std::erase_if(dying, [](const Object* object) { return object->_parent && object->_parent->_isDying; });
-    for (Object* top : dying) Delete(*top);
+    Delete(dying);
 }
 
 void ObjectStore::Retire(Object& object) {
@@ -156,10 +156,19 @@ void ObjectStore::Retire(Object& object) {
     }
 }
 
-void ObjectStore::Delete(Object& object) {
-    if (!object._parent) std::erase(_sceneRoots, &object);
-    object.Link(nullptr);
-    delete &object;
+void ObjectStore::Delete(std::span<Object* const> tops) {
+    // Each parent and the scenes let go of their dying children in one pass, not in one pass each: a poison can kill
+    // thousands of units that share a parent in one frame.
+    const auto isDying = [](const Object* object) { return object->_isDying; };
+    std::erase_if(_sceneRoots, isDying);
+    std::vector<Object*> parents;
+    for (Object* top : tops) {
+        if (Object* parent = std::exchange(top->_parent, nullptr)) parents.push_back(parent);
+    }
+    std::ranges::sort(parents);
+    parents.erase(std::ranges::unique(parents).begin(), parents.end());
+    for (Object* parent : parents) std::erase_if(parent->_children, isDying);
+    for (Object* top : tops) delete top;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ private:
     static void Retire(Object& object);
     void DestroyDoomedComponents();
     void DestroyDoomedObjects();
-    void Delete(Object& object);
+    void Delete(std::span<Object* const> tops);
 
     std::vector<Object*> _sceneRoots;     // owned
     std::vector<Object*> _templateRoots;  // owned

@@ -10,14 +10,24 @@
 
 namespace Rookery::inline Core {
 
-/// A set of `Ref`s or shared pointers, in the order in which they were added. A member is found without a scan, which
-/// keeps the deaths in a big army cheap.
+/// A set of `Ref`s or shared pointers, in the order in which they were added. A member is found without a scan, and
+/// leaves a gap that is closed when the members are next read, so that the thousands of deaths a poison can bring in
+/// one frame cost one pass, not one each.
 template <class Item>
 class OrderedSet {
 public:
-    const std::vector<Item>& Items() const { return _items; }
-    int Count() const { return static_cast<int>(_items.size()); }
-    bool IsEmpty() const { return _items.empty(); }
+    const std::vector<Item>& Items() const {
+        CloseGaps();
+        return _items;
+    }
+    int Count() const { return static_cast<int>(_items.size() - _gaps); }
+
+    /// The earliest member, or null. Cheap also while members leave from the front one by one.
+    const Item* First() const {
+        while (_firstKept < _serials.size() && _serials[_firstKept] < 0) ++_firstKept;
+        return _firstKept < _items.size() ? &_items[_firstKept] : nullptr;
+    }
+    bool IsEmpty() const { return Count() == 0; }
     bool Contains(const Item& item) const { return _serialByKey.contains(KeyOf(item)); }
 
     /// Rises with every addition.
@@ -34,14 +44,16 @@ public:
     bool Remove(const Item& item) {
         const auto entry = _serialByKey.extract(KeyOf(item));
         if (!entry) return false;
-        const auto place = std::ranges::lower_bound(_serials, entry.mapped());
-        _items.erase(_items.begin() + (place - _serials.begin()));
-        _serials.erase(place);
+        const auto place = std::ranges::lower_bound(_serials, entry.mapped(), {}, Unsigned);
+        *place = -*place;
+        _items[place - _serials.begin()] = {};
+        ++_gaps;
         return true;
     }
 
     template <class Predicate>
     void RemoveIf(Predicate isToGo) {
+        CloseGaps();
         for (int i = Count() - 1; i >= 0; --i) {
             if (isToGo(_items[i])) Remove(_items[i]);
         }
@@ -55,8 +67,27 @@ private:
         return reinterpret_cast<uintptr_t>(item.get());
     }
 
-    std::vector<Item> _items;
-    std::vector<int64_t> _serials;  // beside `_items`, and so sorted
+    /// A serial is negated where its member has left, and so stays in order for the search.
+    static int64_t Unsigned(int64_t serial) { return serial < 0 ? -serial : serial; }
+
+    void CloseGaps() const {
+        if (_gaps == 0) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < _items.size(); ++i) {
+            if (_serials[i] < 0) continue;
+            _items[kept] = std::move(_items[i]);
+            _serials[kept++] = _serials[i];
+        }
+        _items.resize(kept);
+        _serials.resize(kept);
+        _gaps = 0;
+        _firstKept = 0;
+    }
+
+    mutable std::vector<Item> _items;
+    mutable std::vector<int64_t> _serials;  // beside `_items`, and so sorted; negated where a member has left
+    mutable size_t _gaps = 0;
+    mutable size_t _firstKept = 0;  // all before it have left
     std::unordered_map<uint64_t, int64_t> _serialByKey;
     int64_t _lastSerial = 0;
 };

@@ -117,7 +117,7 @@ void UnitsSquad::CheckLeaderChange(Unit& unit) {
     if (_squadLeader != &unit || _units.IsEmpty()) return;
 
     // Moving the grid touches every cell. When leader after leader falls in one frame, it moves once more, at the end.
-    Promote(*Units().front());
+    Promote(**_units.First());
     if (_mountFrame != Time::Frame()) MountOnLeader();
 }
 
