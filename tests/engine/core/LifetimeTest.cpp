@@ -186,6 +186,25 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_LT(Distance(child.Position(), {0, 0, 2}), 1e-4f);
 }
 
+TEST_F(Lifetime, ThoseDestroyedTogetherLeaveTheRestInOrder) {
+    std::vector<Object*> roots, children;  // the roots lie in the scene
+    for (int i = 0; i < 4; ++i) roots.push_back(&Object::Create("root " + std::to_string(i)));
+    for (int i = 0; i < 6; ++i) children.push_back(&Object::Create(std::to_string(i), roots[0]));
+    const Ref<Object> grandchild = &Object::Create("grandchild", children[3]);
+    for (const int i : {1, 3, 4}) children[i]->Destroy();
+    roots[2]->Destroy();
+    world.Step();
+
+    const auto names = [](const Object& parent) {
+        std::vector<std::string> names;
+        for (const Object* child : parent.Children()) names.push_back(child->Name());
+        return names;
+    };
+    EXPECT_THAT(names(*roots[0]), ElementsAre("0", "2", "5"));
+    EXPECT_THAT(names(*roots[0]->Parent()), ElementsAre("root 0", "root 1", "root 3"));
+    EXPECT_FALSE(grandchild);
+}
+
 // Moves, reads and new parents in a fixed random order, so that any subset of a tree may be stale when one of its
 // objects moves. Without rotation or scale a world place is the sum of the local places, exactly.
 TEST_F(Lifetime, AWorldPlaceFollowsEveryMoveAboveIt) {
