@@ -45,7 +45,7 @@ IAttacker* UnitEffector::Sender() {
 void Effector::TakeDamage(float damage, const Component* /*sender*/) {
     if (!_canTakeDamage || GetObject().IsDoomed()) return;
     _currentHp -= damage;
-    if (_currentHp > 0) return;
+    if (_currentHp >= 0) return;  // a zone at exactly 0 stands until the next hit
 
     GetObject().Destroy();
     OnDeath(*this);

@@ -102,7 +102,7 @@ TEST_F(HazardsTest, ARegisteredBarrelKeepsItsSideAliveUntilItIsDealtWith) {
     }
 }
 
-TEST_F(HazardsTest, GrassTanglesWalkersOfBothSidesAndDiesAtExactlyZero) {
+TEST_F(HazardsTest, GrassTanglesWalkersOfBothSidesAndOutlivesAHitToExactlyZero) {
     const Ref<Effector> grass = &Instantiate(Template<Effector>("Zones/Grass"), Vec3(0));
     const Unit& player = *Spawn("Player/Soldier", {1, 0, 0});
     const Unit& enemy = *Spawn("Enemy/Soldier", {-1, 0, 0});
@@ -116,6 +116,10 @@ TEST_F(HazardsTest, GrassTanglesWalkersOfBothSidesAndDiesAtExactlyZero) {
     int deaths = 0;
     grass->OnDeath.Add(this, [&] { ++deaths; });
     grass->TakeDamage(1, nullptr);
+    driver.Step();
+    ASSERT_TRUE(grass);
+    EXPECT_EQ(grass->CurrentHP(), 0);
+    EXPECT_EQ(deaths, 0);
     grass->TakeDamage(1, nullptr);
     driver.Step();
     EXPECT_EQ(deaths, 1);
