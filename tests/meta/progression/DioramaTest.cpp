@@ -149,6 +149,19 @@ TEST_F(DioramaTest, TheLastDioramaPaysOnceAndStaysOnShow) {
             expect visible(DioramaView.costLabel) == false)");
 }
 
+TEST_F(DioramaTest, ADragOfAHundredPixelsOnTheReferenceScreenTurnsItAHundredDegrees) {
+    Open(0, 0, 0);
+    Play("wait 1");
+    Current().SetDragRotationState(true);
+    const Object& origin = *Current().GetObject().Find("origin");
+    const Quat before = origin.LocalRotation();
+    driver.Press({300, 900});
+    driver.Move({400, 900}, 0.3);
+    driver.Release();
+    const Quat expected = before * AngleAxis(-100, Axis::Up);
+    EXPECT_NEAR(std::abs(glm::dot(origin.LocalRotation(), expected)), 1, 1e-4);
+}
+
 TEST_F(DioramaTest, ClosingDuringASlideGivesTheLevelItsAirBack) {
     driver.Store("currentDioramaIndex", 1);
     Play("launch\nwait 2");

@@ -11,8 +11,8 @@ namespace Brackwater {
 namespace {
 
 constexpr float TurnSeconds = 1;
-constexpr float DragDegreesPerScreenHeight = 600;
-constexpr float DragResponse = 5000;  // per second; a frame that takes no time turns nothing
+constexpr float DragDegreesPerScreenHeight = 1792;  // a degree a pixel on the reference screen, 1792 high
+constexpr float DragResponse = 5000;                // per second; a frame that takes no time turns nothing
 
 }  // namespace
 
