@@ -185,7 +185,7 @@ void Card::SetSizeText(std::string text) {
 
 void Card::SetQuantityText(int quantity) {
     _lastQuantity = quantity;
-    labelQuantity->SetText(quantity == Unlimited ? "" : "x" + std::to_string(quantity));
+    labelQuantity->SetText(quantity == Unlimited ? "" : "×" + std::to_string(quantity));
 }
 
 void Card::SetQuantityTextVisible(bool isVisible) {

@@ -20,7 +20,7 @@ public:
     bool castsShadow = true;
 
     // Colours that go with any material. Alpha is the strength: 0 is off.
-    Color highlight = Color::Clear();  // coats the model, and draws a golden line round it
+    Color highlight = Color::Clear();  // brightens the model and rims its edge, and draws a golden line round it
     Color flash = Color::Clear();      // unlit, on top
 
     DESCRIBE(ModelRenderer, Component, FIELDS(model, material, tint, castsShadow), PROPERTIES(highlight, flash))

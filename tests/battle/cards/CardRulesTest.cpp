@@ -67,7 +67,7 @@ TEST_F(CardRulesTest, TheSavedLevelStrengthensACard) {
 TEST_F(CardRulesTest, CardsPrintTheirNumbers) {
     EXPECT_EQ(Deal("Test/Plus")->LabelText(), "+2.5");
     EXPECT_EQ(Deal("Digits/Times2")->LabelText(), "×2");
-    EXPECT_EQ(Deal("Digits/Times3")->LabelText(), "x3");
+    EXPECT_EQ(Deal("Digits/Times3")->LabelText(), "×3");
     EXPECT_EQ(Deal("Digits/Minus3")->LabelText(), "-3");
     EXPECT_EQ(Deal("Support/Heal")->LabelText(), "HP\n+50%");
     EXPECT_EQ(Deal("Units/Squad")->SizeText(), "5");

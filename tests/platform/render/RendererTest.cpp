@@ -58,6 +58,14 @@ TEST_F(RendererTest, AModelWearsItsTeamColourAndShadesTheGroundAwayFromTheSun) {
     EXPECT_EQ(ColorAt(BlockTop), glm::ivec4(255));
 }
 
+TEST_F(RendererTest, ALitModelKeepsItsOwnColoursAndIsBrighter) {
+    const glm::ivec4 unlit = ColorAt(BlockTop);
+    block.highlight = Color::White().WithAlpha(0.8f);
+    const glm::ivec4 lit = ColorAt(BlockTop);
+    EXPECT_GT(lit.r - lit.b, 100) << "still red, not a white shape";
+    EXPECT_GT(lit.g + lit.b, unlit.g + unlit.b + 40) << "plainly lit";
+}
+
 TEST_F(RendererTest, UnderAFadingScreenTheFieldOfTheFrameBeforeIsKeptWhileTheCameraStays) {
     Scenes::Load("Test/Veil");
     Object& camera = Camera::Main()->GetObject();

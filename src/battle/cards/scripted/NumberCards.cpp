@@ -18,7 +18,7 @@ void AddUnitsCard::Play(const Drop& drop) {
 }
 
 void MultiplyUnitsCard::WriteFace() {
-    SetLabelText(fmt::format("x{}", _amount));
+    SetLabelText(fmt::format("×{}", _amount));
 }
 
 void MultiplyUnitsCard::Play(const Drop& drop) {

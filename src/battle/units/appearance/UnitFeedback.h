@@ -25,7 +25,7 @@ public:
 private:
     void SetHighlighted(bool isHighlighted);
 
-    Color highlightColor = Color::White().WithAlpha(0.8f);  // a trace of the side's colour shows through
+    Color highlightColor = Color::White().WithAlpha(0.8f);  // the alpha is how strongly the unit is lit
     bool _isHighlighted = false;
 };
 

@@ -17,6 +17,7 @@ struct MeshLook {
     glm::vec4 tint{1};
     glm::vec4 coat{0};
     glm::vec4 flash{0};
+    glm::vec4 lit{0};  // a highlight: the colour that brightens the model and rims its edge, and its strength
     float glow = 0;
     float gloss = 1;
     float mottle = 0;

@@ -20,7 +20,6 @@ namespace Engine {
 namespace {
 
 constexpr float PosedReach = 1.4f;  // how far beyond its rest pose an animated model may swing
-constexpr float HighlightGlow = 0.4f;
 constexpr float OverlayDepth = 100;
 
 template <class T>
@@ -98,8 +97,7 @@ void SceneCollector::AddModel(const ModelRenderer& renderer, Context& context) {
     instance.look.tint *= ToVec4(renderer.tint);
     instance.look.flash = ToVec4(dresser.flash);
     if (dresser.highlight.a > 0) {
-        instance.look.coat = ToVec4(dresser.highlight);
-        instance.look.glow = std::max(instance.look.glow, HighlightGlow);
+        instance.look.lit = ToVec4(dresser.highlight);
         instance.look.isOutlined = true;
     }
     instance.castsShadow = renderer.castsShadow && instance.look.tint.a >= 1;

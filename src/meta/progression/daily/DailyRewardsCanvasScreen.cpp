@@ -14,7 +14,7 @@ std::string TermAnd(std::string_view term, const T& value) {
 }
 
 std::string QuantityOf(const DailyRewardData& reward) {
-    return fmt::format("x{}", reward.Quantity);
+    return fmt::format("×{}", reward.Quantity);
 }
 
 }  // namespace

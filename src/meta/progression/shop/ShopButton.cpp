@@ -20,7 +20,7 @@ void Write(UILabel* label, std::string text) {
 void WriteCount(UILabel* label, int count, const std::string& suffixTerm) {
     if (count <= 0) return;
     const std::string suffix = suffixTerm.empty() ? "" : " " + Localization::Translate(suffixTerm);
-    Write(label, fmt::format("x{}{}", count, suffix));
+    Write(label, fmt::format("×{}{}", count, suffix));
 }
 
 }  // namespace

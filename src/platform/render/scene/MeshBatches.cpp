@@ -25,7 +25,7 @@ void MeshBatches::Build(std::span<const Entry> entries) {
         for (const MeshInstance* member : members) {
             const Engine::MeshLook& look = member->look;
             const glm::vec4 poseAndFinish(member->firstPose, member->isPosed, look.gloss, look.mottle);
-            _instances.push_back({{look.team, look.glow}, look.tint, look.coat, look.flash, poseAndFinish});
+            _instances.push_back({{look.team, look.glow}, look.tint, look.coat, look.flash, look.lit, poseAndFinish});
         }
     }
     _buffer.Upload(_instances);
@@ -43,6 +43,7 @@ void MeshBatches::Draw(const MeshBatch& batch, const GpuMesh& mesh) const {
                         {4, offsetof(Instance, tint)},
                         {4, offsetof(Instance, coat)},
                         {4, offsetof(Instance, flash)},
+                        {4, offsetof(Instance, lit)},
                         {4, offsetof(Instance, poseAndFinish)}},
                        GpuMesh::InputCount, Gl::VertexArray::Rate::PerInstance, batch.first * sizeof(Instance));
     glFrontFace(batch.style.isMirrored ? GL_CCW : GL_CW);  // the world is left-handed

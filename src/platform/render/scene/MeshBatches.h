@@ -50,6 +50,7 @@ private:
         glm::vec4 tint;
         glm::vec4 coat;
         glm::vec4 flash;
+        glm::vec4 lit;
         glm::vec4 poseAndFinish;  // first pose, 1 if posed, gloss, mottle
     };
 

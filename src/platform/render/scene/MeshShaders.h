@@ -85,7 +85,8 @@ layout(location = 4) in vec4 teamAndGlow;
 layout(location = 5) in vec4 tint;
 layout(location = 6) in vec4 coat;
 layout(location = 7) in vec4 flash;
-layout(location = 8) in vec4 poseAndFinish;
+layout(location = 8) in vec4 lit;
+layout(location = 9) in vec4 poseAndFinish;
 
 uniform highp sampler2D poses;
 uniform mat4 viewProjection;
@@ -94,6 +95,7 @@ uniform mat4 viewProjection;
 out vec4 worldAndGlow;
 out vec4 normalAndFinish;
 out vec4 color;
+out vec4 litColor;
 
 void main() {
     int pose = int(poseAndFinish.x + poseAndFinish.y * glowAndPart.y * 255.0 + 0.5);
@@ -117,6 +119,7 @@ void main() {
     vec3 paint = min(colorAndTeam.rgb + colorAndTeam.a * teamAndGlow.rgb, 1.0) * tint.rgb;
     paint = mix(paint, coat.rgb * (0.7 + dot(paint, vec3(0.3, 0.5, 0.2))), coat.a);
     color = vec4(mix(paint, flash.rgb, flash.a), tint.a);
+    litColor = lit;
 #if defined(OUTLINE)
     // A swollen golden copy, far enough behind the model to show only round its edge, and never under the ground.
     const float Width = 0.17, Behind = 0.9, LowestHeight = 0.06;
@@ -135,6 +138,7 @@ constexpr std::string_view Fragment = R"(
 in vec4 worldAndGlow;
 in vec4 normalAndFinish;
 in vec4 color;
+in vec4 litColor;
 out vec4 result;
 
 void main() {
@@ -144,6 +148,17 @@ void main() {
     result = color;
 #else
     result = Shade(worldAndGlow.xyz, normalize(normalAndFinish.xyz), color, worldAndGlow.w, normalAndFinish.w);
+#endif
+
+#if !defined(SHADOW) && !defined(OUTLINE)
+    // Lit: brighter all over, so that its own colours and shading still show, and paler towards its edge.
+    if (litColor.a > 0.0) {
+        const float Boost = 0.5;
+        float facing = abs(dot(normalize(normalAndFinish.xyz), normalize(eye - worldAndGlow.xyz)));
+        float rim = 1.0 - smoothstep(0.1, 0.6, facing);
+        vec3 brighter = min(result.rgb * (1.0 + Boost * litColor.a * litColor.rgb), result.a);
+        result.rgb = mix(brighter, litColor.rgb * result.a, litColor.a * rim);
+    }
 #endif
 
 #ifdef DISSOLVE
