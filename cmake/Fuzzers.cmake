@@ -7,7 +7,7 @@ function(brackwater_fuzzer name entry)
     brackwater_sources(${name} ${ARGN})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${name} PRIVATE game nlohmann_json::nlohmann_json)
+    target_link_libraries(${name} PRIVATE game nlohmann_json::nlohmann_json source_folder)
     add_dependencies(fuzzers ${name})
 endfunction()
 

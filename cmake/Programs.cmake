@@ -14,10 +14,10 @@ add_dependencies(brackwater word_lists)
 target_link_libraries(brackwater PRIVATE game publisher platform)
 
 add_executable(playtest tools/playtest/main.cpp)
-target_link_libraries(playtest PRIVATE playtest_core platform)
+target_link_libraries(playtest PRIVATE playtest_core platform source_folder)
 
 brackwater_executable(preview tools/preview)
-target_link_libraries(preview PRIVATE game publisher platform)
+target_link_libraries(preview PRIVATE game publisher platform source_folder)
 
 # Only an optimised build gives figures worth having.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -25,5 +25,5 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     find_library(DetourCrowdLibrary DetourCrowd REQUIRED)
     brackwater_executable(bench tools/bench)
     target_link_libraries(bench
-        PRIVATE playtest_core platform benchmark::benchmark ${DetourCrowdLibrary} ${DetourLibrary})
+        PRIVATE playtest_core platform source_folder benchmark::benchmark ${DetourCrowdLibrary} ${DetourLibrary})
 endif()

@@ -1,11 +1,18 @@
 #!/bin/sh
 # Starts the game given as $1 the way a player does, on the display that ctest provides, from a foreign folder.
 set -eu
-game=$1
+source=$(cd "$(dirname "$0")/../.." && pwd)
 folder=$(mktemp -d)
 running=
 trap '[ -z "$running" ] || kill "$running"; rm -rf "$folder"' EXIT
 cd "$folder"
+
+# The game beside its assets, as a player has it, wherever the build folder lies.
+mkdir game
+ln "$1" game/ 2>/dev/null || cp "$1" game/
+ln -s "$source/assets" game/assets
+ln -s "$(dirname "$1")/generated" game/generated
+game=$folder/game/$(basename "$1")
 
 fail() {
     echo "FAILED: $*" >&2

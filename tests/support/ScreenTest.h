@@ -22,10 +22,16 @@ protected:
     }
 
     /// How often the publisher has heard the text since the launch.
-    int Calls(std::string_view text) {
-        const std::string calls = driver.Query("publisher").value_or("");
+    int Calls(std::string_view text) { return Occurrences("publisher", text); }
+
+    /// How often the log has said the text since the launch.
+    int Logged(std::string_view text) { return Occurrences("log", text); }
+
+private:
+    int Occurrences(std::string_view query, std::string_view text) {
+        const std::string answer = driver.Query(query).value_or("");
         int count = 0;
-        for (size_t at = calls.find(text); at != std::string::npos; at = calls.find(text, at + 1)) ++count;
+        for (size_t at = answer.find(text); at != std::string::npos; at = answer.find(text, at + 1)) ++count;
         return count;
     }
 };

@@ -12,6 +12,12 @@ struct State {
     bool isQuitRequested = false;
 };
 
+/// Set before the first launch and kept through all of them, like the program's arguments.
+std::filesystem::path& SourceFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 std::optional<std::filesystem::path> FindFolderAboveProgram(std::string_view name) {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -44,7 +50,14 @@ bool IsQuitRequested() {
     return PerLaunch<State>().isQuitRequested;
 }
 
+void SetSourceFolder(std::filesystem::path folder) {
+    SourceFolder() = std::move(folder);
+}
+
 std::filesystem::path RootFolder() {
+    std::error_code error;
+    const std::filesystem::path& source = SourceFolder();
+    if (!source.empty() && std::filesystem::is_directory(source / "assets", error)) return source;
     if (const auto assets = FindFolderAboveProgram("assets")) return assets->parent_path();
     throw std::runtime_error("There is no folder \"assets\" beside the program or above it");
 }

@@ -19,7 +19,12 @@ std::string SystemLanguage();
 void Quit();
 bool IsQuitRequested();
 
-/// The nearest folder that holds "assets", from the executable's upwards. Throws std::runtime_error if none does.
+/// For a test or a tool, which is built with the source tree: that tree, which `RootFolder` then gives wherever the
+/// build folder lies. The game never sets it, so a player's copy looks only beside itself and above.
+void SetSourceFolder(std::filesystem::path folder);
+
+/// The source folder, while it holds "assets"; or else the nearest folder that does, from the executable's upwards.
+/// Throws std::runtime_error if none does.
 std::filesystem::path RootFolder();
 
 /// The game's own resource folders: "assets", and the nearest "generated", where the build puts what it makes.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -85,8 +86,21 @@ int CheckIntegrity(sqlite3* database) {
     return check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+/// Whether our table is there as `Create` makes it: a text key that is the primary key, and a value of any type.
+/// Another shape would refuse our rows, keep old values beside new ones, or change a value's type.
+int CheckShape(sqlite3* database) {
+    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info('settings')");
+    std::vector<std::string> shape;
+    int result;
+    while ((result = columns.Step()) == SQLITE_ROW) {
+        shape.push_back(fmt::format("{} {} {}", columns.Text(0), columns.Text(1), columns.Text(2)));
+    }
+    if (result != SQLITE_DONE) return result;
+    return shape == std::vector<std::string>{"key TEXT 1", "value  0"} ? SQLITE_OK : SQLITE_ERROR;
+}
+
 /// Whether the result blames the file's contents, and not the disk or the permissions. SQLITE_ERROR is a sound
-/// database that lacks our table.
+/// database that lacks our table, or has one of another shape.
 bool MeansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
@@ -169,6 +183,7 @@ int SqliteSettingsStore::Connect(const fs::path& file) {
     // Until the file is known to be sound, closing it must not fold the log into it.
     sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (int result = CheckIntegrity(_database)) return result;
+    if (int result = CheckShape(_database)) return result;
     if (int result = ReadAll()) return result;
     sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 

@@ -35,6 +35,21 @@ TEST_F(StoreTest, ACancelledPurchaseIsNoErrorAndTheNextGoesThrough) {
             until stored.coins == 2000 within 1)");
 }
 
+// Every screen that sells hears every failure, and only the one that sells the product reports it.
+TEST_F(StoreTest, AFailedPurchaseIsReportedOnce) {
+    driver.AllowError("PurchaseFailure: PaymentDeclined");
+    OpenShop();
+    Play("store declines\n tap ShopView.coins_2000\n wait 0.5");
+    EXPECT_EQ(Logged("PurchaseFailure"), 1);
+    EXPECT_EQ(Logged("[ShopController] ► PurchaseFailure: PaymentDeclined | shop_coins_2000"), 1);
+
+    Play("quit\n remote OffersAB.useOffers true");
+    OpenShop();
+    Play("tap ShopView.titan\n wait 1\n tap OfferView._currentOffer._buyButton\n wait 0.5");
+    EXPECT_EQ(Logged("PurchaseFailure"), 1);
+    EXPECT_EQ(Logged("[OfferController] ► PurchaseFailure: PaymentDeclined | pack_titan"), 1);
+}
+
 TEST_F(StoreTest, AStoreThatFailsToStartLeavesWhatVideosPayFor) {
     assets.Write("QuimblySettings", R"({"type": "QuimblySettings"})");
     OpenShop();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "engine/host/TemporaryFolder.h"
@@ -18,6 +19,14 @@ using testing::HasSubstr;
 std::string Contents(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Runs SQL on the file as another program would.
+void Alter(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
 }
 
 /// Lets no file of this process grow beyond a size, as on a full disk.
@@ -86,6 +95,31 @@ TEST_F(SqliteSettingsStoreTest, MovesEveryDamagedFileAsideUnchanged) {
     }
     for (size_t i = 0; i < std::size(damages); ++i) {
         EXPECT_TRUE(Contents(file.string() + ".damaged-" + std::to_string(i + 1)) == damages[i]) << i;
+    }
+}
+
+// Each of these tables would lose or garble what is written to it.
+TEST_F(SqliteSettingsStoreTest, MovesASettingsTableOfAnotherShapeAside) {
+    const char* shapes[] = {
+        "key INTEGER, value BLOB, extra",       // takes no row of two values
+        "key TEXT, value",                      // keeps every old value of a key beside the new
+        "key TEXT PRIMARY KEY, value INTEGER",  // turns the text "5" into a number
+        "name TEXT PRIMARY KEY, value",
+    };
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        ASSERT_EQ(Open().store->Commit({{"levelIndex", 7}}), std::nullopt);
+        Alter(file, fmt::format("DROP TABLE settings; CREATE TABLE settings ({})", shapes[i]).c_str());
+        {
+            auto [store, message] = Open();
+            ASSERT_TRUE(store) << message;
+            EXPECT_THAT(message, HasSubstr("damaged")) << shapes[i];
+            EXPECT_TRUE(store->Values().empty()) << shapes[i];
+            EXPECT_EQ(store->Commit({{"levelIndex", 2}, {"name", "5"}}), std::nullopt) << shapes[i];
+        }
+        const auto [store, message] = Open();
+        EXPECT_EQ(message, "") << shapes[i];
+        EXPECT_EQ(store->Values(), (SettingValues{{"levelIndex", 2}, {"name", "5"}})) << shapes[i];
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-" + std::to_string(i + 1))) << shapes[i];
     }
 }
 

@@ -78,7 +78,10 @@ void StoreClient::OnPurchaseComplete(const ProductInfo& productInfo, const Purch
 
 void StoreClient::OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo& productInfo,
                                     const std::string& description) {
+    // Every screen hears it; the one that asked, or else the one that sells the product, reports it.
+    const bool hasAsked = IsAwaitingStore();
     EndPurchase();
+    if (!hasAsked && !Sells(productInfo.productId)) return;
     const std::string message =
         fmt::format("PurchaseFailure: {} | {} | {}", EnumName(reason), productInfo.productId, description);
     // A player who thinks better of it is ordinary play.
