@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
@@ -37,7 +37,7 @@ void VirtualCamera::Approach(float moveShare, float turnShare) {
 }
 
 Vec2 VirtualCamera::HalfExtent() const {
-    return Vec2(float(Screen::Width()) / float(Screen::Height()), 1) * std::tan(glm::radians(fieldOfView) / 2);
+    return Camera::HalfExtentOf(fieldOfView);
 }
 
 std::optional<Vec3> VirtualCamera::FramingPosition() {
@@ -45,28 +45,30 @@ std::optional<Vec3> VirtualCamera::FramingPosition() {
     framing.group->Collect(_balls);
     if (_balls.empty()) return std::nullopt;
 
-    // In the camera's axes, each edge of the frame is a plane that is slid inward until it touches a ball.
+    // In the camera's axes, each edge of the frame is a plane through the eye, slid inward until it touches a ball.
+    // The frame need not be centred, so opposite edges have slopes of their own.
     const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
-    const Vec2 slope = HalfExtent() * glm::max(framing.screenShare, SmallestShare);
-    const Vec2 slant = glm::sqrt(1.0f + slope * slope);
+    const Vec2 spread = HalfExtent() * glm::max(framing.screenShare, SmallestShare);
+    const Vec2 aim = (framing.screenPosition * 2.0f - 1.0f) * HalfExtent();
+    const Vec2 highSlope = aim + spread, lowSlope = aim - spread;
+    const Vec2 highSlant = glm::sqrt(1.0f + highSlope * highSlope), lowSlant = glm::sqrt(1.0f + lowSlope * lowSlope);
     constexpr float Far = std::numeric_limits<float>::max();
     Vec2 high(-Far), low(Far);
     float nearest = Far, farthest = -Far;
     for (const TargetGroup::Ball& ball : _balls) {
         const Vec3 point = ball.center * axes;
-        high = glm::max(high, Vec2(point) + ball.radius * slant - slope * point.z);
-        low = glm::min(low, Vec2(point) - ball.radius * slant + slope * point.z);
+        high = glm::max(high, Vec2(point) + ball.radius * highSlant - highSlope * point.z);
+        low = glm::min(low, Vec2(point) - ball.radius * lowSlant - lowSlope * point.z);
         nearest = std::min(nearest, point.z);
         farthest = std::max(farthest, point.z);
     }
 
-    // Opposite planes cross where the eye must be; it stands behind both crossings.
-    const Vec2 crossing = (low - high) / (2.0f * slope);
+    // Opposite planes cross where the eye must be; it stands behind both crossings, midway between each pair.
+    const Vec2 crossing = (low - high) / (2.0f * spread);
     const float middle = (nearest + farthest) / 2;
     const float fit = middle - std::min(crossing.x, crossing.y);
-    const float distance = std::max(framing.minDistance, std::min(fit, framing.maxDistance));
-    const Vec2 shift = (framing.screenPosition * 2.0f - 1.0f) * HalfExtent() * distance;
-    return axes * Vec3((low + high) / 2.0f - shift, middle - distance);
+    const float eye = middle - std::max(framing.minDistance, std::min(fit, framing.maxDistance));
+    return axes * Vec3((low + high) / 2.0f + aim * eye, eye);
 }
 
 }  // namespace Engine

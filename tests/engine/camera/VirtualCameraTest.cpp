@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraDirector.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
@@ -63,22 +64,34 @@ TEST_F(VirtualCameraTest, FollowsWithDampingAndComposesItsTarget) {
     EXPECT_NEAR(shown.y, 0.7f, 0.005f);
 }
 
-TEST_F(VirtualCameraTest, FramesItsGroupTightlyFromAnySide) {
+/// Portrait phones from the usual to the narrowest, and a tablet.
+constexpr std::array<glm::ivec2, 3> ScreenSizes{{{828, 1792}, {720, 1680}, {768, 1024}}};
+
+/// How far a point is from the middle of a frame that takes `share` of the screen about `position`: 1 on its edge.
+float Fullness(const Camera& camera, Vec3 point, Vec2 share, Vec2 position) {
+    const Vec2 offset = Vec2(camera.WorldToViewportPoint(point)) - position;
+    return std::max(std::abs(offset.x) / share.x, std::abs(offset.y) / share.y) * 2;
+}
+
+TEST_F(VirtualCameraTest, FramesItsGroupTightlyFromAnySideOnEveryScreen) {
     auto& group = At({}).AddComponent<TargetGroup>();
     const std::array members{&At({-9, 0, 3}), &At({6, 0, 25}), &At({8, 4, -2})};
     for (Object* member : members) group.Add(*member, 1, 0);
     group.Add(At({500, 0, 0}), 0);
-    _first.framing = {.group = &group, .screenShare = {0.8f, 0.5f}, .maxDistance = 200};
+    const Vec2 share(0.8f, 0.5f), position(0.5f, 0.37f);
+    _first.framing = {.group = &group, .screenShare = share, .screenPosition = position, .maxDistance = 200};
 
-    for (const float yaw : {0.0f, 70.0f, 200.0f}) {
-        _first.GetObject().SetRotation(Euler({50, yaw, 0}));
-        _world.Step();
-        float fullest = 0;
-        for (const Object* member : members) {
-            const Vec2 offset = Vec2(_camera.WorldToViewportPoint(member->Position())) * 2.0f - 1.0f;
-            fullest = std::max({fullest, std::abs(offset.x) / 0.8f, std::abs(offset.y) / 0.5f});
+    for (const glm::ivec2& size : ScreenSizes) {
+        Screen::SetSize(size.x, size.y);
+        for (const float yaw : {0.0f, 70.0f, 200.0f}) {
+            _first.GetObject().SetRotation(Euler({50, yaw, 0}));
+            _world.Step();
+            float fullest = 0;
+            for (const Object* member : members) {
+                fullest = std::max(fullest, Fullness(_camera, member->Position(), share, position));
+            }
+            EXPECT_NEAR(fullest, 1, 0.01f) << size.x << "x" << size.y << " at " << yaw;
         }
-        EXPECT_NEAR(fullest, 1, 0.01f) << yaw;
     }
 
     const Vec3 last = _camera.Position();
