@@ -3,6 +3,7 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -99,6 +100,42 @@ TEST_F(VirtualCameraTest, FramesItsGroupTightlyFromAnySideOnEveryScreen) {
     _world.Run(0.1f);
     EXPECT_EQ(group.Count(), 1);
     EXPECT_LT(Distance(_camera.Position(), last), 1e-3f);
+}
+
+TEST_F(VirtualCameraTest, KeepsTheWholeBodyOfEachMemberInView) {
+    // A melee seen as the battle sees it: big bodies on both flanks, a small one near and one far.
+    struct Body {
+        Vec3 feet;
+        float radius, height;
+    };
+    const std::array bodies{Body{{-6, 0, 4}, 1.1f, 2.8f}, Body{{5, 0, 7}, 1.1f, 2.8f}, Body{{0, 0, -1}, 0.7f, 2.3f},
+                            Body{{1, 0, 12}, 0.7f, 2.3f}};
+    auto& group = At({}).AddComponent<TargetGroup>();
+    for (const Body& body : bodies) {
+        auto& collider = At(body.feet).AddComponent<CapsuleCollider>();
+        collider.center = {0, body.height / 2, 0};
+        collider.radius = body.radius;
+        collider.height = body.height;
+        group.Add(collider.GetObject());
+    }
+    const Vec2 share(0.9f, 0.55f), position(0.5f, 0.37f);
+    _first.framing = {.group = &group, .screenShare = share, .screenPosition = position, .maxDistance = 200};
+    _first.GetObject().SetRotation(Euler({42, 0, 0}));
+
+    for (const glm::ivec2& size : ScreenSizes) {
+        Screen::SetSize(size.x, size.y);
+        _world.Step();
+        for (const Body& body : bodies) {
+            // The body's outline: round each end of its axis, every way.
+            for (const float up : {body.radius, body.height - body.radius}) {
+                for (const Vec3& way :
+                     {Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}) {
+                    const Vec3 point = body.feet + Axis::Up * up + way * body.radius;
+                    EXPECT_LE(Fullness(_camera, point, share, position), 1.0f) << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
