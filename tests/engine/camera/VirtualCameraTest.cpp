@@ -102,22 +102,33 @@ TEST_F(VirtualCameraTest, FramesItsGroupTightlyFromAnySideOnEveryScreen) {
     EXPECT_LT(Distance(_camera.Position(), last), 1e-3f);
 }
 
+/// A unit's body as the battle gives it: a capsule standing on the object's position.
+CapsuleCollider& AddBody(Object& object, float radius, float height) {
+    auto& collider = object.AddComponent<CapsuleCollider>();
+    collider.center = {0, height / 2, 0};
+    collider.radius = radius;
+    collider.height = height;
+    return collider;
+}
+
+/// The most that any point of the body's outline fills of the frame: round each end of its axis, every way.
+float BodyFullness(const Camera& camera, const CapsuleCollider& body, Vec2 share, Vec2 position) {
+    float fullest = 0;
+    for (const float up : {body.radius, body.height - body.radius}) {
+        for (const Vec3& way : {Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}) {
+            const Vec3 point = body.Position() + Axis::Up * up + way * body.radius;
+            fullest = std::max(fullest, Fullness(camera, point, share, position));
+        }
+    }
+    return fullest;
+}
+
 TEST_F(VirtualCameraTest, KeepsTheWholeBodyOfEachMemberInView) {
     // A melee seen as the battle sees it: big bodies on both flanks, a small one near and one far.
-    struct Body {
-        Vec3 feet;
-        float radius, height;
-    };
-    const std::array bodies{Body{{-6, 0, 4}, 1.1f, 2.8f}, Body{{5, 0, 7}, 1.1f, 2.8f}, Body{{0, 0, -1}, 0.7f, 2.3f},
-                            Body{{1, 0, 12}, 0.7f, 2.3f}};
     auto& group = At({}).AddComponent<TargetGroup>();
-    for (const Body& body : bodies) {
-        auto& collider = At(body.feet).AddComponent<CapsuleCollider>();
-        collider.center = {0, body.height / 2, 0};
-        collider.radius = body.radius;
-        collider.height = body.height;
-        group.Add(collider.GetObject());
-    }
+    const std::array bodies{&AddBody(At({-6, 0, 4}), 1.1f, 2.8f), &AddBody(At({5, 0, 7}), 1.1f, 2.8f),
+                            &AddBody(At({0, 0, -1}), 0.7f, 2.3f), &AddBody(At({1, 0, 12}), 0.7f, 2.3f)};
+    for (CapsuleCollider* body : bodies) group.Add(body->GetObject());
     const Vec2 share(0.9f, 0.55f), position(0.5f, 0.37f);
     _first.framing = {.group = &group, .screenShare = share, .screenPosition = position, .maxDistance = 200};
     _first.GetObject().SetRotation(Euler({42, 0, 0}));
@@ -125,16 +136,36 @@ TEST_F(VirtualCameraTest, KeepsTheWholeBodyOfEachMemberInView) {
     for (const glm::ivec2& size : ScreenSizes) {
         Screen::SetSize(size.x, size.y);
         _world.Step();
-        for (const Body& body : bodies) {
-            // The body's outline: round each end of its axis, every way.
-            for (const float up : {body.radius, body.height - body.radius}) {
-                for (const Vec3& way :
-                     {Axis::Right, -Axis::Right, Axis::Up, -Axis::Up, Axis::Forward, -Axis::Forward}) {
-                    const Vec3 point = body.feet + Axis::Up * up + way * body.radius;
-                    EXPECT_LE(Fullness(_camera, point, share, position), 1.0f) << size.x << "x" << size.y;
-                }
+        for (const CapsuleCollider* body : bodies) {
+            EXPECT_LE(BodyFullness(_camera, *body, share, position), 1.0f) << size.x << "x" << size.y;
+        }
+    }
+}
+
+TEST_F(VirtualCameraTest, ADampedCameraLagsBehindItsGroupButNeverLetsAMemberOut) {
+    auto& group = At({}).AddComponent<TargetGroup>();
+    CapsuleCollider& left = AddBody(At({-3, 0, 4}), 1.1f, 2.8f);
+    CapsuleCollider& right = AddBody(At({3, 0, 4}), 1.1f, 2.8f);
+    for (CapsuleCollider* body : {&left, &right}) group.Add(body->GetObject());
+    _first.framing = {.group = &group, .screenShare = {0.9f, 0.55f}, .screenPosition = {0.5f, 0.37f}};
+    _first.GetObject().SetRotation(Euler({42, 0, 0}));
+    _first.damping = 2;
+    _director.Cut(_first);
+
+    for (const glm::ivec2& size : ScreenSizes) {
+        Screen::SetSize(size.x, size.y);
+        float fullest = 0;
+        // The fight breaks out sideways: one flank runs off and the other gives way.
+        for (int frame = 0; frame < 60; ++frame) {
+            left.GetObject().SetPosition(left.Position() - Axis::Right * 0.05f);
+            right.GetObject().SetPosition(right.Position() + Axis::Right * 0.2f);
+            _world.Step();
+            for (const CapsuleCollider* body : {&left, &right}) {
+                fullest = std::max(fullest, BodyFullness(_camera, *body, _first.framing.screenLimit, Vec2(0.5f)));
             }
         }
+        EXPECT_LE(fullest, 1.001f) << size.x << "x" << size.y;
+        EXPECT_GT(fullest, 0.95f) << "it lags, and is pushed only at the limit";
     }
 }
 
