@@ -16,7 +16,9 @@ public:
         float radius;
     };
 
-    /// A member lighter than the heaviest is shown only partly, as if it stood nearer to the group's middle.
+    /// A member lighter than the heaviest is shown only partly, as if it stood nearer to the group's middle. One with a
+    /// collider is shown whole, in a ball round its collider of at least `radius`; one without, in a ball round its
+    /// position.
     void Add(Object& target, float weight = 1, float radius = 1);
     void Remove(const Object& target);
     void Clear() { _members.clear(); }
@@ -33,6 +35,8 @@ private:
         float weight;
         float radius;
     };
+
+    static Ball Whole(const Member& member);
 
     /// By the object's id, which keeps adding and removing cheap for an army, and the order the same in every run.
     std::map<int, Member> _members;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +28,7 @@ void VirtualCamera::Approach(float moveShare, float turnShare) {
     Object& object = GetObject();
     if (const std::optional<Vec3> anchor = follow ? follow->Position() : FramingPosition()) {
         object.SetPosition(Lerp(object.Position(), *anchor + followOffset, moveShare));
+        if (!follow) KeepGroupInView();
     }
     if (lookAt) {
         const Vec3 onScreen((composer.screenPosition * 2.0f - 1.0f) * HalfExtent(), 1);
@@ -37,7 +38,7 @@ void VirtualCamera::Approach(float moveShare, float turnShare) {
 }
 
 Vec2 VirtualCamera::HalfExtent() const {
-    return Vec2(float(Screen::Width()) / float(Screen::Height()), 1) * std::tan(glm::radians(fieldOfView) / 2);
+    return Camera::HalfExtentOf(fieldOfView);
 }
 
 std::optional<Vec3> VirtualCamera::FramingPosition() {
@@ -45,28 +46,47 @@ std::optional<Vec3> VirtualCamera::FramingPosition() {
     framing.group->Collect(_balls);
     if (_balls.empty()) return std::nullopt;
 
-    // In the camera's axes, each edge of the frame is a plane that is slid inward until it touches a ball.
     const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
-    const Vec2 slope = HalfExtent() * glm::max(framing.screenShare, SmallestShare);
-    const Vec2 slant = glm::sqrt(1.0f + slope * slope);
+    const Edges edges = Touch(axes, framing.screenShare, framing.screenPosition);
+    const Vec2 crossing = edges.Crossing();
+    const float fit = edges.middle - std::min(crossing.x, crossing.y);
+    const float eye = edges.middle - std::max(framing.minDistance, std::min(fit, framing.maxDistance));
+    return axes * Vec3((edges.low + edges.high) / 2.0f + edges.aim * eye, eye);
+}
+
+// In the camera's axes, each edge of the frame is a plane through the eye, slid inward until it touches a ball. The
+// frame need not be centred, so opposite edges have slopes of their own. Opposite planes cross where the eye must be
+// for a tight fit; it may stand farther back, between the two.
+VirtualCamera::Edges VirtualCamera::Touch(const glm::mat3& axes, Vec2 share, Vec2 position) const {
+    Edges edges{.aim = (position * 2.0f - 1.0f) * HalfExtent(),
+                .spread = HalfExtent() * glm::max(share, SmallestShare)};
+    const Vec2 highSlope = edges.aim + edges.spread, lowSlope = edges.aim - edges.spread;
+    const Vec2 highSlant = glm::sqrt(1.0f + highSlope * highSlope), lowSlant = glm::sqrt(1.0f + lowSlope * lowSlope);
     constexpr float Far = std::numeric_limits<float>::max();
-    Vec2 high(-Far), low(Far);
+    edges.high = Vec2(-Far);
+    edges.low = Vec2(Far);
     float nearest = Far, farthest = -Far;
     for (const TargetGroup::Ball& ball : _balls) {
         const Vec3 point = ball.center * axes;
-        high = glm::max(high, Vec2(point) + ball.radius * slant - slope * point.z);
-        low = glm::min(low, Vec2(point) - ball.radius * slant + slope * point.z);
+        edges.high = glm::max(edges.high, Vec2(point) + ball.radius * highSlant - highSlope * point.z);
+        edges.low = glm::min(edges.low, Vec2(point) - ball.radius * lowSlant - lowSlope * point.z);
         nearest = std::min(nearest, point.z);
         farthest = std::max(farthest, point.z);
     }
+    edges.middle = (nearest + farthest) / 2;
+    return edges;
+}
 
-    // Opposite planes cross where the eye must be; it stands behind both crossings.
-    const Vec2 crossing = (low - high) / (2.0f * slope);
-    const float middle = (nearest + farthest) / 2;
-    const float fit = middle - std::min(crossing.x, crossing.y);
-    const float distance = std::max(framing.minDistance, std::min(fit, framing.maxDistance));
-    const Vec2 shift = (framing.screenPosition * 2.0f - 1.0f) * HalfExtent() * distance;
-    return axes * Vec3((low + high) / 2.0f - shift, middle - distance);
+// Steps back until the group fits within the limit, then sideways until it is inside it.
+void VirtualCamera::KeepGroupInView() {
+    if (_balls.empty()) return;
+    const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
+    const Edges edges = Touch(axes, framing.screenLimit, Vec2(0.5f));
+    const Vec2 crossing = edges.Crossing();
+    Vec3 eye = GetObject().Position() * axes;
+    eye.z = std::min({eye.z, crossing.x, crossing.y});
+    const Vec2 side = glm::clamp(Vec2(eye), edges.high + edges.spread * eye.z, edges.low - edges.spread * eye.z);
+    GetObject().SetPosition(axes * Vec3(side, eye.z));
 }
 
 }  // namespace Engine

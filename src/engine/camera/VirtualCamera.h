@@ -18,15 +18,17 @@ struct Composer {
 };
 
 /// Places a virtual camera so that it shows a whole group. It looks the way it is turned, so turning it circles the
-/// group.
+/// group. Damping lets the camera lag behind a group on the move, but never so far that a member leaves the screen:
+/// beyond `screenLimit` it is pushed along at once, and farther than `maxDistance` if need be.
 struct GroupFraming {
     Ref<TargetGroup> group;
     Vec2 screenShare{0.9f, 0.6f};  // of the width and the height that the group may fill
     Vec2 screenPosition{0.5f};     // of that frame's middle, from the bottom left
+    Vec2 screenLimit{0.9f};        // of the width and the height, about the middle, that no member leaves
     float minDistance = 20;
     float maxDistance = 80;
 
-    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, screenPosition, minDistance, maxDistance))
+    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, screenPosition, screenLimit, minDistance, maxDistance))
 };
 
 /// A point of view for the `CameraDirector` to show: its object's pose. With no target it stays as it is put.
@@ -57,8 +59,18 @@ public:
              FIELDS(priority, fieldOfView, follow, followOffset, damping, framing, lookAt, composer))
 
 private:
+    /// A frame's edges in the camera's axes, where they touch the group (see FramingPosition).
+    struct Edges {
+        Vec2 high, low;    // the lines along which the eye keeps every ball inside
+        Vec2 aim, spread;  // the slopes of the frame's middle and of half its size
+        float middle;      // the depth of the group's middle
+        Vec2 Crossing() const { return (low - high) / (2.0f * spread); }
+    };
+
     void Approach(float moveShare, float turnShare);
     std::optional<Vec3> FramingPosition();
+    Edges Touch(const glm::mat3& axes, Vec2 share, Vec2 position) const;
+    void KeepGroupInView();
 
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;

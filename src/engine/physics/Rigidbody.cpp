@@ -77,7 +77,7 @@ void Rigidbody::TouchGround(const Volume& volume, float deltaTime) {
         const float kept = std::exp(-GroundDrag * deltaTime);
         _velocity = Flat(_velocity) * kept;
         _spin *= kept;
-        const Vec3 axis = RestingAxis(volume);
+        const Vec3 axis = restsUpright ? volume.axes[1] : RestingAxis(volume);
         TurnAbout(object, volume.center,
                   Slerp(NoRotation, FromToRotation(axis, Axis::Up), ToppleSharpness * deltaTime));
         _isAsleep = axis.y > Level && Length(_velocity) + Length(_spin) < RestSpeed;

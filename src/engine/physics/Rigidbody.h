@@ -15,6 +15,7 @@ public:
     bool isKinematic = true;
     float mass = 1;
     float bounciness = 0.35f;
+    bool restsUpright = false;  // lies on its own bottom, as a piece with a broad base does, not on its thinnest side
 
     Vec3 Velocity() const { return _velocity; }
 
@@ -25,7 +26,7 @@ public:
 
     void Update() override;
 
-    DESCRIBE(Rigidbody, Component, FIELDS(isKinematic, mass, bounciness))
+    DESCRIBE(Rigidbody, Component, FIELDS(isKinematic, mass, bounciness, restsUpright))
 
 private:
     Volume WorldVolume() const;

@@ -49,9 +49,9 @@ void Camera::OnDisable() {
     std::erase(PerLaunch<RunningCameras>(), this);
 }
 
-Vec2 Camera::HalfExtent() const {
+Vec2 Camera::HalfExtentOf(float degrees) {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    return Vec2(aspect, 1) * std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, NarrowestAspect / aspect);
+    return Vec2(aspect, 1) * std::tan(glm::radians(degrees) / 2) * std::max(1.f, NarrowestAspect / aspect);
 }
 
 }  // namespace Engine

@@ -29,14 +29,17 @@ public:
     /// The same, with x and y in pixels.
     Vec3 WorldToScreenPoint(Vec3 point) const;
 
+    /// Half the width and height of what a camera with a field of view of `degrees` shows one unit ahead, on the
+    /// present screen.
+    static Vec2 HalfExtentOf(float degrees);
+
     void OnEnable() override;
     void OnDisable() override;
 
     DESCRIBE(Camera, Component, FIELDS(fieldOfView, nearClip, farClip, backgroundColor))
 
 private:
-    /// Half the width and height of what is seen one unit ahead.
-    Vec2 HalfExtent() const;
+    Vec2 HalfExtent() const { return HalfExtentOf(fieldOfView); }
 };
 
 }  // namespace Engine

@@ -150,5 +150,24 @@ TEST_F(PhysicsTest, DebrisFliesFromAnExplosionAndComesToLieFlat) {
     EXPECT_EQ(held.Position(), Vec3(0, 2, 2));
 }
 
+TEST_F(PhysicsTest, AnUpturnedPieceThatRestsUprightLandsOnItsBottom) {
+    const auto dropUpturned = [](bool restsUpright) -> const Rigidbody& {
+        auto& collider = Add<BoxCollider>("roof", {0, 3, 0}, Layer::Debris);
+        collider.size = {2.6f, 1.8f, 2.6f};
+        collider.GetObject().SetRotation(Euler({0, 0, 170}));
+        auto& body = collider.GetObject().AddComponent<Rigidbody>();
+        body.isKinematic = false;
+        body.restsUpright = restsUpright;
+        return body;
+    };
+    const Rigidbody& roof = dropUpturned(true);
+    const Rigidbody& slab = dropUpturned(false);
+
+    _world.Run(4);
+    EXPECT_GT((roof.GetObject().Rotation() * Axis::Up).y, 0.999f);
+    EXPECT_NEAR(roof.Position().y, 0.9f, 0.05f);
+    EXPECT_LT((slab.GetObject().Rotation() * Axis::Up).y, -0.999f) << "a slab lies on whichever face is nearer";
+}
+
 }  // namespace
 }  // namespace Engine
