@@ -1,6 +1,7 @@
 #include "battle/cards/aiming/Ballistics.h"
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/aiming/UnitsHighlighter.h"
+#include "battle/cards/hand/CardPicker.h"
 #include "battle/cards/hand/CardRail.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/Unit.h"
@@ -169,6 +170,15 @@ TEST_F(HandTest, PicksArePaidByNothingATicketAndAVideo) {
             play 0 player
             until CardsSystem.CardsInHand == 5)");
     EXPECT_THAT(Keys(), ElementsAre("bear", "swords", "bows", "dragon", "times5"));
+}
+
+TEST_F(HandTest, TheCardsLeftAfterAPickCloseUpAroundTheMiddle) {
+    StartBattle(Picker);
+    Play("tap CardPicker.Cards[0]");
+    const auto& left = Hand().GetCardPicker().Cards();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NEAR(left[0]->GetObject().LocalPosition().x, -left[1]->GetObject().LocalPosition().x, 0.01f);
+    EXPECT_LT(left[0]->GetObject().LocalPosition().x, 0);
 }
 
 TEST_F(HandTest, APickerWithNothingLeftToTakeCloses) {

@@ -23,7 +23,7 @@ TEST_F(LobbyTest, TheStripMarksTheLevelWithinItsTen) {
     }
 }
 
-TEST_F(LobbyTest, TheFightButtonWaitsForItsBarAndAnswersThePress) {
+TEST_F(LobbyTest, TheFightButtonWaitsForItsBarAndAnswersThePressAndTheLobbyGoesAtOnce) {
     Play(R"(set displayLevelIndex 10
             launch
             until LobbyController.IsShown == true
@@ -35,7 +35,10 @@ TEST_F(LobbyTest, TheFightButtonWaitsForItsBarAndAnswersThePress) {
             expect LobbyController.IsShown == false
             expect visible(NavBarView) == false
             expect CameraService.CurrentCameraType == Gameplay
-            expect publisher contains ShowBanner)");
+            expect publisher contains ShowBanner
+            wait 0.1
+            expect LobbyView.Alpha < 0.05
+            expect CardsView.deckBackground.Alpha < 0.05)");
 }
 
 TEST_F(LobbyTest, AHandWithEmptySlotsCannotFightOnceTheCollectionIsOpen) {

@@ -36,10 +36,7 @@ void CardPicker::Hide() {
 }
 
 void CardPicker::Clear() {
-    for (Card* card : std::vector(_cards)) {
-        card->GetObject().SetParent(_grid->GetObject().Parent());
-        RemoveCard(*card);
-    }
+    for (Card* card : std::vector(_cards)) RemoveCard(*card);
 }
 
 void CardPicker::UpdateHeader(int cardsLeft) {
@@ -62,6 +59,10 @@ Card& CardPicker::AddCard(const Card& prefab, bool isRewarded) {
 
 void CardPicker::RemoveCard(Card& card) {
     std::erase(_cards, &card);
+
+    // It fades where it stands, out of the grid, and those left close up around the middle.
+    card.GetObject().SetParent(_grid->GetObject().Parent());
+    _grid->Reposition();
 
     // A card that is out of sight does not fade, and would be there again when the picker next opens.
     if (card.GetObject().IsActive()) {

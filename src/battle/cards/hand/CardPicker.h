@@ -33,6 +33,8 @@ public:
     void Clear();
     void UpdateHeader(int cardsLeft);
     Card& AddCard(const Card& prefab, bool isRewarded);
+
+    /// The card leaves the grid and fades out, and the others are centred again.
     void RemoveCard(Card& card);
 
     /// Those still on offer.

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
+/// The tray behind the cards belongs to the lobby, and goes as quickly as the lobby does: before the hand has grown
+/// past it into the fan.
+constexpr float TrayLeaveSeconds = 0.15f;
+
 /// A shorter line keeps the scale of this one, which fills its tray.
 constexpr int FullHand = 5;
 constexpr float FanMargin = 26;
@@ -87,8 +91,11 @@ void CardsView::UpdateDeckPosition(bool instant) {
     _tweenPosition.Complete();
     _tweenDeckBackgroundAlpha.Complete();
     _tweenPosition = Tween::Move(this, *container, place->Position(), deckMovingDuration).SetEase(Ease::OutQuart);
-    const float backgroundAlpha = _deckPositionKind == DeckPositionKind::Game ? 0 : 1;
-    _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, backgroundAlpha, deckMovingDuration);
+    if (_deckPositionKind == DeckPositionKind::Game) {
+        _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, 0, TrayLeaveSeconds).SetEase(Ease::OutCubic);
+    } else {
+        _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, 1, deckMovingDuration);
+    }
     if (!instant) return;
     _tweenPosition.Complete();
     _tweenDeckBackgroundAlpha.Complete();

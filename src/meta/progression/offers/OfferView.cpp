@@ -9,7 +9,10 @@ namespace Brackwater {
 void OfferContainer::OnCreate() {
     const OfferPack& pack = *_offerPack;
     std::vector<int> amounts{pack.coins, pack.dioramaCoins, pack.tickets, pack.boosters};
-    for (const CardPiecesOffer& pieces : pack.cardPieces) amounts.push_back(pieces.quantity);
+    for (size_t i = 0; i < pack.cardPieces.size(); ++i) {
+        amounts.push_back(pack.cardPieces[i].quantity);
+        if (i < _cardNames.size()) _cardNames[i]->SetTerm("card_" + pack.cardPieces[i].cardKey);
+    }
     amounts.resize(_amountLabels.size());
 
     for (size_t i = 0; i < amounts.size(); ++i) {

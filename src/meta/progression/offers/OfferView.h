@@ -27,7 +27,8 @@ public:
     void OnCreate() override;
 
     DESCRIBE(OfferContainer, Component,
-             FIELDS(_buyButton, _closeButton, _offerPack, _priceLabel, _timerContainer, _timerText, _amountLabels),
+             FIELDS(_buyButton, _closeButton, _offerPack, _priceLabel, _timerContainer, _timerText, _amountLabels,
+                    _cardNames),
              PROPERTIES(PriceText))
 
 private:
@@ -40,6 +41,9 @@ private:
 
     /// Coins, diorama coins, tickets, boosters, then each card. A label with no amount hides its tile.
     std::vector<Ref<UILabel>> _amountLabels;
+
+    /// The name on each card's picture, in the order of the pack's cards.
+    std::vector<Ref<UILabel>> _cardNames;
 };
 
 /// Dims the game and shows one pack's popup at a time.

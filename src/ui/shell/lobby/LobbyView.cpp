@@ -7,6 +7,10 @@ namespace {
 
 constexpr float SlideSeconds = 0.5f;
 
+/// Leaving, the lobby fades well before its bars have slid away, so that the fight button is not seen going down past
+/// the hand.
+constexpr float FadeOutSeconds = 0.15f;
+
 }  // namespace
 
 void LobbyView::OnCreate() {
@@ -35,7 +39,7 @@ void LobbyView::Hide() {
     RemoveHandlers();
     _tweenBottom = DoPosition(*bottom, BottomHiddenPosition(), SlideSeconds).SetEase(Ease::OutCubic);
     _tweenTop = DoPosition(*top, TopHiddenPosition(), SlideSeconds).SetEase(Ease::OutCubic);
-    _tweenAlpha = FadeOut(*this, SlideSeconds).SetEase(Ease::OutCubic);
+    _tweenAlpha = FadeOut(*this, FadeOutSeconds).SetEase(Ease::OutCubic);
 }
 
 }  // namespace Brackwater
