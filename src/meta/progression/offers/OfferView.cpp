@@ -16,7 +16,7 @@ void OfferContainer::OnCreate() {
     amounts.resize(_amountLabels.size());
 
     for (size_t i = 0; i < amounts.size(); ++i) {
-        _amountLabels[i]->SetText(fmt::format("x{}", amounts[i]));
+        _amountLabels[i]->SetText(fmt::format("×{}", amounts[i]));
         _amountLabels[i]->GetObject().Parent()->SetActive(amounts[i] > 0);
     }
     UILayout::RepositionAll(GetObject());
