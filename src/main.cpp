@@ -41,7 +41,12 @@ struct Options {
 void DescribeOptions(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Brackwater " + Application::Version());
     app.add_option("--save-dir", options.saveFolder, "Keep the save here, not in ~/.local/share/brackwater")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) {
+                return folder.empty() ? "the folder's name is empty; leave the option out for the usual folder" : "";
+            },
+            ""));
     app.add_option("--remote-config", options.remoteFile,
                    "Take the remote values from here, not assets/remote-config.json")
         ->type_name("FILE");

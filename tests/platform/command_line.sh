@@ -32,6 +32,8 @@ refuses() {
 refuses --bogus "$game" --bogus
 refuses WIDTHxHEIGHT "$game" --size 100x
 refuses absent.json "$game" --remote-config absent.json
+refuses "is a folder" "$game" --remote-config .
+refuses "name is empty" env XDG_DATA_HOME="$folder/data" "$game" --save-dir ""
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --save-dir save
 refuses "save folder" "$game" --save-dir /dev/null/save
 

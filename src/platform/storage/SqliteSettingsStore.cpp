@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -16,6 +15,10 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Our table, in the words that SQLite keeps for it. Older saves were made with "CREATE TABLE IF NOT EXISTS", which
+/// SQLite keeps as this too.
+constexpr const char* SettingsTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 /// One prepared statement. A failure to prepare shows as the result of `Step`.
 class Statement {
@@ -71,8 +74,7 @@ int Create(const fs::path& file) {
 
     sqlite3* database = nullptr;
     int result = OpenDatabase(draft, &database);
-    if (result == SQLITE_OK)
-        result = Execute(database, "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (result == SQLITE_OK) result = Execute(database, SettingsTable);
     sqlite3_close(database);
     if (result != SQLITE_OK) return result;
     fs::rename(draft, file, error);
@@ -87,16 +89,14 @@ int CheckIntegrity(sqlite3* database) {
 }
 
 /// Whether our table is there as `Create` makes it: a text key that is the primary key, and a value of any type.
-/// Another shape would refuse our rows, keep old values beside new ones, or change a value's type.
+/// Another shape would refuse our rows, keep old values beside new ones, or change a value's type. Every column, type,
+/// key and constraint shows in the statement that SQLite keeps for the table.
 int CheckShape(sqlite3* database) {
-    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info('settings')");
-    std::vector<std::string> shape;
-    int result;
-    while ((result = columns.Step()) == SQLITE_ROW) {
-        shape.push_back(fmt::format("{} {} {}", columns.Text(0), columns.Text(1), columns.Text(2)));
-    }
-    if (result != SQLITE_DONE) return result;
-    return shape == std::vector<std::string>{"key TEXT 1", "value  0"} ? SQLITE_OK : SQLITE_ERROR;
+    Statement table(database, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    const int result = table.Step();
+    if (result == SQLITE_DONE) return SQLITE_ERROR;  // there is no such table
+    if (result != SQLITE_ROW) return result;
+    return table.Text(0) == SettingsTable ? SQLITE_OK : SQLITE_ERROR;
 }
 
 /// Whether the result blames the file's contents, and not the disk or the permissions. SQLITE_ERROR is a sound

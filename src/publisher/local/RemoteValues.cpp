@@ -25,8 +25,11 @@ RemoteValues RemoteValues::FromFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
 
-    std::string problem = "it cannot be opened";
-    const auto json = stream ? Json::Parse(text.str(), &problem) : std::nullopt;
+    // A folder opens as a stream that reads nothing, which would pass for an empty file.
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(file, error);
+    std::string problem = isFolder ? "it is a folder" : "it cannot be opened";
+    const auto json = stream && !isFolder ? Json::Parse(text.str(), &problem) : std::nullopt;
     if (!json || !json->IsObject()) {
         throw std::runtime_error(fmt::format("Cannot read the remote configuration {}: {}", file.string(),
                                              json ? "it is not a JSON object" : problem));

@@ -105,6 +105,7 @@ TEST_F(SqliteSettingsStoreTest, MovesASettingsTableOfAnotherShapeAside) {
         "key TEXT, value",                      // keeps every old value of a key beside the new
         "key TEXT PRIMARY KEY, value INTEGER",  // turns the text "5" into a number
         "name TEXT PRIMARY KEY, value",
+        "key TEXT PRIMARY KEY, value CHECK (typeof(value) <> 'real')",  // refuses every float
     };
     for (size_t i = 0; i < std::size(shapes); ++i) {
         ASSERT_EQ(Open().store->Commit({{"levelIndex", 7}}), std::nullopt);
@@ -114,13 +115,27 @@ TEST_F(SqliteSettingsStoreTest, MovesASettingsTableOfAnotherShapeAside) {
             ASSERT_TRUE(store) << message;
             EXPECT_THAT(message, HasSubstr("damaged")) << shapes[i];
             EXPECT_TRUE(store->Values().empty()) << shapes[i];
-            EXPECT_EQ(store->Commit({{"levelIndex", 2}, {"name", "5"}}), std::nullopt) << shapes[i];
+            EXPECT_EQ(store->Commit({{"levelIndex", 2}, {"name", "5"}, {"volume", 0.5f}}), std::nullopt) << shapes[i];
         }
         const auto [store, message] = Open();
         EXPECT_EQ(message, "") << shapes[i];
-        EXPECT_EQ(store->Values(), (SettingValues{{"levelIndex", 2}, {"name", "5"}})) << shapes[i];
+        EXPECT_EQ(store->Values(), (SettingValues{{"levelIndex", 2}, {"name", "5"}, {"volume", 0.5f}})) << shapes[i];
         EXPECT_TRUE(fs::exists(file.string() + ".damaged-" + std::to_string(i + 1))) << shapes[i];
     }
+}
+
+// The first saves made the table with another statement, which SQLite keeps in the same words as ours.
+TEST_F(SqliteSettingsStoreTest, OpensATableThatAnOlderGameMade) {
+    fs::create_directories(folder);
+    Alter(file,
+          "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+          "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+          "INSERT INTO settings VALUES ('levelIndex', 3), ('volume', 0.5), ('name', '5')");
+    auto [store, message] = Open();
+    ASSERT_TRUE(store) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(store->Values(), (SettingValues{{"levelIndex", 3}, {"volume", 0.5f}, {"name", "5"}}));
+    EXPECT_EQ(store->Commit({{"levelIndex", 4}}), std::nullopt);
 }
 
 TEST_F(SqliteSettingsStoreTest, RefusesASecondUserAndAnUnusableFolder) {

@@ -44,6 +44,8 @@ TEST_F(PublisherTest, ABadRemoteValueWarnsAndKeepsItsDefault) {
         EXPECT_THROW(RemoteValues::FromFile(file), std::runtime_error) << junk;
     }
     EXPECT_THROW(RemoteValues::FromFile(folder.Path() / "absent.json"), std::runtime_error);
+    EXPECT_THAT([&] { RemoteValues::FromFile(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("it is a folder")));
 }
 
 TEST_F(PublisherTest, AppendsAnalyticsEventsAcrossLaunches) {
