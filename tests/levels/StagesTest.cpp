@@ -1,9 +1,17 @@
+#include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/dealing/AvailablePickerCards.h"
 #include "battle/cards/dealing/LevelDeck.h"
+#include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/buffs/UnitBuff.h"
 #include "battle/units/combat/Health.h"
+#include "battle/units/projectiles/Arrow.h"
+#include "battle/units/projectiles/Fireball.h"
 #include "battle/units/squads/UnitsSquad.h"
 #include "battle/units/squads/UnitsSquadExtension.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "game/utils/ObjectFactory.h"
 #include "levels/LevelTest.h"
 #include "levels/flow/FightChecker.h"
@@ -104,6 +112,84 @@ TEST_F(StagesTest, AStageWhoseEnemiesDiedDuringTheMarchIsWonOnArrival) {
     WinFirstStage();
     KillAll(Owner::Enemy);
     Play("until visible(DebriefingView.btnNext) == true within 15");
+}
+
+/// Where, in the camera's axes, the path starts and what the cards throw appears.
+struct Throws {
+    Vec3 path{0};
+    Vec3 fireball{0};
+    Vec3 arrow{0};
+};
+
+Vec3 FromCamera(Vec3 point) {
+    return Camera::Main()->GetObject().ToLocal(point);
+}
+
+/// The first of them that was not there before.
+template <class T>
+const T* NewOne(const std::vector<T*>& before) {
+    for (const T* each : Scenes::FindComponents<T>()) {
+        if (std::ranges::find(before, each) == before.end()) return each;
+    }
+    return nullptr;
+}
+
+/// Holds the card over a point of the screen, as a player would, and lets go there.
+Vec3 AimAndThrow(Playtest::Driver& driver, const Card& card, Vec2 pixel) {
+    const auto& hand = The<CardsSystem>().CurrentCards();
+    const auto index = std::ranges::find_if(hand, [&](const Ref<Card>& each) { return each == &card; }) - hand.begin();
+    driver.Press(driver.Locate(fmt::format("CardsSystem.CurrentCards[{}]", index)));
+    driver.Move(pixel - Vec2(0, PredictionSystem::TouchOffsetInPixels()), 0.3);
+    driver.Step(3);
+    const std::vector<Vec3>& path = LevelContainer::Instance()->predictionLine->points;
+    EXPECT_FALSE(path.empty());
+    const Vec3 start = path.empty() ? Vec3(0) : FromCamera(path.front());
+    driver.Release();
+    return start;
+}
+
+TEST_F(StagesTest, ThePathAndWhatTheCardsThrowStartAtTheSamePlaceOfTheViewInEveryStage) {
+    OpenLobby(TwoStages);
+    Levels().UnloadCurrentAndLoad("Levels/Test/ThreeStages", true, false);
+    AwaitLoad();
+    Play("tap LobbyView.btnStart\nwait 1");
+    const Vec2 aim = Vec2(Screen::Size()) * Vec2(0.7f, 0.45f);
+
+    std::vector<Throws> stages;
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage > 0) KillAll(Owner::Enemy);
+        ASSERT_TRUE(driver.Until(
+            [&] { return Level().subLevelsSwitcher->CurrentStage() == stage && The<CardsSystem>().CardsInHand() > 0; },
+            15));
+        driver.Wait(1);
+
+        // A third card keeps the fight off.
+        auto& hand = The<CardsSystem>().Reset();
+        const Ref<Card> fireball = hand.AddCard(*Resources::Load<Card>("Cards/Spells/Fireball"), true);
+        const Ref<Card> arrows = hand.AddCard(*Resources::Load<Card>("Cards/Spells/Arrows"), true);
+        hand.AddCard(*Resources::Load<Card>("Cards/Digits/Plus3"), true);
+        driver.Wait(0.6);
+
+        Throws& seen = stages.emplace_back();
+        const std::vector<Fireball*> oldBalls = Scenes::FindComponents<Fireball>();
+        seen.path = AimAndThrow(driver, *fireball, aim);
+        const Fireball* ball = NewOne(oldBalls);
+        ASSERT_TRUE(ball);
+        seen.fireball = FromCamera(ball->Position());
+        driver.Wait(2);
+
+        const std::vector<Arrow*> oldArrows = Scenes::FindComponents<Arrow>();
+        AimAndThrow(driver, *arrows, aim);
+        ASSERT_TRUE(driver.Until([&] { return NewOne(oldArrows); }, 1));
+        seen.arrow = FromCamera(NewOne(oldArrows)->Position());
+        driver.Wait(2);
+    }
+    for (int stage = 1; stage < 3; ++stage) {
+        for (const auto& [name, what] :
+             {std::pair{"path", &Throws::path}, {"fireball", &Throws::fireball}, {"arrow", &Throws::arrow}}) {
+            EXPECT_LT(Distance(stages[stage].*what, stages[0].*what), 1) << name << " in stage " << stage + 1;
+        }
+    }
 }
 
 TEST_F(StagesTest, AGeneratedLevelHasTwoOrThreeStagesWithAFullHandEach) {

@@ -63,6 +63,13 @@ VirtualCamera* SubLevelsSwitcher::GetCamera() const {
     return _cameraService->GetCamera(CameraType::Gameplay);
 }
 
+Vec3 SubLevelsSwitcher::ViewShift() const {
+    if (_cameraPoints.empty()) return Vec3(0);
+    const Object* first = _cameraPoints.front();
+    const Object* current = _cameraPoints[std::min(size_t(std::max(_currentStage, 0)), _cameraPoints.size() - 1)];
+    return first && current ? current->Position() - first->Position() : Vec3(0);
+}
+
 Vec3 SubLevelsSwitcher::StagePosition(int stage) const {
     const SpawnersContainer* container = _spawnersManager->GetContainer(stage);
     return container ? container->Position() : Position();

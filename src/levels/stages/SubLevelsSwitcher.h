@@ -40,6 +40,9 @@ public:
     /// The one that follows the camera points.
     VirtualCamera* GetCamera() const;
 
+    /// How far the current stage's camera point lies from the first one's.
+    Vec3 ViewShift() const;
+
     DecksContainer* GetDecksContainer() const { return _decksContainer; }
     void SetDecksContainer(Ref<DecksContainer> decks) { _decksContainer = decks; }
     SpawnersManager* GetSpawnersManager() const { return _spawnersManager; }

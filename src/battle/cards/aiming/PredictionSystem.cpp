@@ -1,6 +1,7 @@
 #include "battle/cards/aiming/PredictionSystem.h"
 
 #include "battle/cards/aiming/PredictionSettings.h"
+#include "battle/cards/use/Battlefield.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
@@ -74,17 +75,18 @@ void PredictionSystem::Aim() {
     if (!hit) return ShowPath(false);
 
     _currentHitPoint = hit->point;
-    const Vec3 offset = hit->point - _firePoint->Position();
+    const Vec3 start = Battlefield::InCurrentStage(_firePoint->Position());
+    const Vec3 offset = hit->point - start;
     const float apex = std::max(offset.y + Length(offset) / 2, LowestApex);
     const auto flight = Ballistics::CalculatePathWithHeight(Length(Flat(offset)), offset.y, apex);
-    DrawPath(Normalized(Flat(offset)), flight, std::max(Tuning().step, ShortestStep));
+    DrawPath(start, Normalized(Flat(offset)), flight, std::max(Tuning().step, ShortestStep));
     OnHold(_currentHitPoint);
     ShowPath(_isEnabled);
 }
 
-void PredictionSystem::DrawPath(Vec3 direction, const Ballistics::Flight& flight, float step) {
+void PredictionSystem::DrawPath(Vec3 start, Vec3 direction, const Ballistics::Flight& flight, float step) {
     const Vec3 velocity = (direction * std::cos(flight.angle) + Axis::Up * std::sin(flight.angle)) * flight.speed;
-    const auto at = [&](float t) { return _firePoint->Position() + velocity * t + Physics::Gravity * (t * t / 2); };
+    const auto at = [&](float t) { return start + velocity * t + Physics::Gravity * (t * t / 2); };
 
     _line->points.clear();
     for (int i = 0; float(i) * step < flight.time; ++i) _line->points.push_back(at(float(i) * step));

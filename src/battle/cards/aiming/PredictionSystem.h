@@ -22,7 +22,8 @@ struct FirePointNode : RookNode<FirePoint> {};
 struct CrosshairNode : RookNode<Crosshair> {};
 
 /// Aims the selected card: turns the held pointer into a point on the ground and draws the arc to it. Each level brings
-/// its own line, throw point and crosshair, as entities.
+/// its own line, throw point and crosshair, as entities. The throw point stands where the first stage has it, and the
+/// arc starts as far on from it as the camera has moved since.
 class PredictionSystem : public ISystem, public IExecuteSystem {
 public:
     /// Every frame in which the held pointer is over the ground.
@@ -50,7 +51,7 @@ public:
 
 private:
     void Aim();
-    void DrawPath(Vec3 direction, const Ballistics::Flight& flight, float step);
+    void DrawPath(Vec3 start, Vec3 direction, const Ballistics::Flight& flight, float step);
     void ShowPath(bool isShowing);
 
     Ref<LineRenderer> _line;

@@ -10,9 +10,12 @@
 namespace Brackwater {
 namespace {
 
-void ShootArrow(Ref<Arrow> prefab, Vec3 center, float radius, float damage) {
+/// Where the first stage's arrows rise from, below the view.
+constexpr Vec3 VolleyOrigin{0};
+
+void ShootArrow(Ref<Arrow> prefab, Vec3 from, Vec3 center, float radius, float damage) {
     const Vec2 scatter = Random::InsideUnitCircle() * radius;
-    Arrow& arrow = Instantiate(*prefab, Vec3(0), NoRotation, &Battlefield::Level());
+    Arrow& arrow = Instantiate(*prefab, from, NoRotation, &Battlefield::Level());
     arrow.SetDamage(damage);
     arrow.Launch(center + Vec3(scatter.x, 0, scatter.y));
 }
@@ -21,9 +24,10 @@ void ShootArrow(Ref<Arrow> prefab, Vec3 center, float radius, float damage) {
 
 void ArrowsCard::Play(const Drop& drop) {
     if (!HasTemplate(*this, _arrowPrefab)) return;
+    const Vec3 from = Battlefield::InCurrentStage(VolleyOrigin);
     for (int i = 0; i < _amount; ++i) {
         const float delay = float(i) * _shotInterval;
-        RookDelayed::Call(&Battlefield::Level(), delay, ShootArrow, _arrowPrefab, drop.point, _radius, _damage);
+        RookDelayed::Call(&Battlefield::Level(), delay, ShootArrow, _arrowPrefab, from, drop.point, _radius, _damage);
     }
 }
 

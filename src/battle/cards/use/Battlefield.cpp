@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "levels/LevelContainer.h"
+#include "levels/stages/SubLevelsSwitcher.h"
 
 namespace Brackwater::Battlefield {
 namespace {
@@ -78,6 +79,12 @@ void Succeed(Unit& old, Unit& heir) {
 
     // The death has freed the cell that the two shared.
     if (heir.GetUnitCell()) heir.GetUnitCell()->SetIsUsed(true);
+}
+
+Vec3 InCurrentStage(Vec3 firstStagePoint) {
+    const LevelContainer* level = LevelContainer::Instance();
+    const SubLevelsSwitcher* stages = level ? level->subLevelsSwitcher.Get() : nullptr;
+    return stages ? firstStagePoint + stages->ViewShift() : firstStagePoint;
 }
 
 Vec3 ThrowingPoint() {

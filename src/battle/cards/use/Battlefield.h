@@ -36,6 +36,10 @@ Unit* CreateInPoseOf(const Unit& old, const Unit& original, bool joinsSquad);
 /// Gives the cell and the lead of `old` to `heir`, which has no squad yet, and removes `old` without a death effect.
 void Succeed(Unit& old, Unit& heir);
 
+/// A point laid out for the first stage, carried on as far as the camera has moved since, so that it keeps its place
+/// in the view.
+Vec3 InCurrentStage(Vec3 firstStagePoint);
+
 /// The point below the camera from which the player's fireballs come.
 Vec3 ThrowingPoint();
 void Throw(const BaseProjectile& prefab, Vec3 from, Vec3 to, float damage, float radius);
