@@ -9,9 +9,11 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIPanel.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
+#include "levels/screens/offers/BattleOffers.h"
 #include "support/GameTest.h"
 
 namespace Brackwater {
@@ -22,7 +24,7 @@ using testing::UnorderedElementsAre;
 
 class HandTest : public GameTest {
 protected:
-    enum Level { Plain, Picker };
+    enum Level { Plain, Picker, FourCards };
 
     void OpenLobby(Level level = Plain) {
         driver.UseFixture("hand");
@@ -213,6 +215,96 @@ TEST_F(HandTest, AHandStaysSoundWithNothingToDrawAndCardsLeavingWhileItShakes) {
     Hand().Reset().UpdateDeckGamePosition();
     EXPECT_EQ(driver.Query("CardsSystem._view.deckPositions[1].point.Object.Position"), placed);
 }
+
+struct ScreenSize {
+    int width, height;
+
+    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+};
+
+/// The bonus-card picker on the portrait screens of a usual phone, of a tablet and of the narrowest phone.
+class PickerLayoutTest : public HandTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        driver.host.screenWidth = GetParam().width;
+        driver.host.screenHeight = GetParam().height;
+    }
+
+    /// What the widget covers on the screen, in UI units from its centre, however it is scaled or turned.
+    static Rect OnScreen(const UIWidget& widget) {
+        const Object& root = UIRoot::Main()->GetObject();
+        const Rect local = widget.LocalRect();
+        Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 point(root.ToLocal(widget.GetObject().ToWorld(Vec3(corner, 0))));
+            covered = covered.Union({point, point});
+        }
+        return covered;
+    }
+
+    /// What the visible widgets of the tree cover together.
+    static Rect Extent(Object& tree) {
+        std::optional<Rect> extent;
+        tree.Visit(
+            [&](Object& object) {
+                const auto* widget = object.GetComponent<UIWidget>();
+                if (!widget || !widget->IsVisible() || widget->Size() == Vec2()) return;
+                extent = extent ? extent->Union(OnScreen(*widget)) : OnScreen(*widget);
+            },
+            Include::Active);
+        return extent.value_or(Rect{});
+    }
+
+    static bool Holds(const Rect& outer, const Rect& inner) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    }
+};
+
+// Levels deal three cards or four. From level 15 on the battle's offers stand beside the field while the first hand
+// is played, and a picker of the first stage must leave them clear.
+TEST_P(PickerLayoutTest, TheBoardHoldsEveryCardBelowItsHeaderAndCoversNothingElse) {
+    constexpr float Margin = 32;
+    for (const auto& [level, count] : {std::pair{Picker, 3}, {FourCards, 4}}) {
+        for (const int shownLevel : {1, 15}) {
+            SCOPED_TRACE(fmt::format("{} cards at level {}", count, shownLevel));
+            driver.Store("displayLevelIndex", shownLevel);
+            StartBattle(level);
+            ASSERT_EQ(Hand().GetCardPicker().Cards().size(), size_t(count));
+            Object& board = *Hand().GetCardPicker().GetObject().FindDescendant("board");
+            const Rect panel = OnScreen(*board.GetComponent<UIWidget>());
+            const Rect header = OnScreen(*board.Find("ribbon")->GetComponent<UIWidget>());
+            const Rect covered = Extent(board);
+
+            Rect screen = UIRoot::Main()->LocalRect();
+            screen.min.x += Margin;
+            screen.max.x -= Margin;
+            EXPECT_TRUE(Holds(screen, covered));
+            for (const Card* card : Hand().GetCardPicker().Cards()) {
+                const Rect face = OnScreen(card->Widget());
+                EXPECT_TRUE(Holds(panel, face));
+                EXPECT_LE(face.max.y, header.min.y);
+            }
+
+            std::vector<Object*> others;
+            for (const Card* card : Hand().CurrentCards()) others.push_back(&card->GetObject());
+            if (shownLevel >= 15) {
+                EXPECT_TRUE(The<InGameRVCardController>().IsActive() && The<InGameRVAddUnitController>().IsActive());
+                others.push_back(&The<InGameRVCardController>().View().btnFreeCard->GetObject());
+                others.push_back(&The<InGameRVAddUnitController>().View().btnAddUnit->GetObject());
+            }
+            for (Object* other : others) {
+                const Rect overlap = covered.Intersection(Extent(*other));
+                EXPECT_TRUE(overlap.IsEmpty())
+                    << other->Path() << " overlaps the board by " << overlap.Size().x << "x" << overlap.Size().y;
+            }
+            driver.Quit();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PickerLayoutTest,
+                         testing::Values(ScreenSize{828, 1792}, ScreenSize{768, 1024}, ScreenSize{720, 1680}));
 
 TEST(Ballistics, BothSolversAgreeOnAThrow) {
     const auto flight = Ballistics::CalculatePathWithHeight(10, 0, 5);

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/layout/UILayout.h"
+#include "ui/kit/screen/UISpace.h"
 #include "ui/kit/widgets/UITweens.h"
 
 namespace Brackwater {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 constexpr int CardDepth = 51;
+constexpr float ScreenMargin = 32;  // UI units that the board keeps from the sides of the screen
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void CardDiscountContainer::SwitchRewardForTicketsState(bool isTicket) {
     ShowPreloader(false);
 }
 
-void CardPicker::Show() {
+void CardPicker::Show(bool isAboveOffers) {
+    _board->GetObject().SetParent(&(isAboveOffers ? _placeAboveOffers : _place)->GetObject(), Keep::LocalPose);
+    FitBoard();
     SetActive(true);
     _tweenAlpha = DoAlpha(*_panel, 1, FadeSeconds).SetEase(Ease::OutSine);
 }
@@ -54,6 +58,7 @@ Card& CardPicker::AddCard(const Card& prefab, bool isRewarded) {
     if (isRewarded) Instantiate(*_cardDiscountPrefab, &card.GetObject());
     _cards.emplace_back(&card);
     _grid->Reposition();
+    FitBoard();
     return card;
 }
 
@@ -70,6 +75,15 @@ void CardPicker::RemoveCard(Card& card) {
     } else {
         card.GetObject().Destroy();
     }
+}
+
+// It keeps its size after a pick, while the cards left close up.
+void CardPicker::FitBoard() {
+    const int columns = std::max(int(_cards.size()), _leastColumns);
+    const float width = float(columns) * _grid->cellSize.x + 2 * _boardPadding;
+    _board->SetWidth(width);
+    const float room = UISize().x - 2 * ScreenMargin;
+    _board->GetObject().SetLocalScale(std::min(_boardScale, room / width));
 }
 
 }  // namespace Brackwater

@@ -23,10 +23,11 @@ private:
     Ref<Object> _ticketIcon;
 };
 
-/// The panel on which a level offers bonus cards.
+/// The panel on which a level offers bonus cards, in one row on a board that widens to hold them.
 class CardPicker : public UIElement {
 public:
-    void Show();
+    /// `isAboveOffers`: the battle's offers are on the screen, and the board rises above them.
+    void Show(bool isAboveOffers);
     void Hide();
 
     /// Every card leaves the grid and fades out.
@@ -40,13 +41,25 @@ public:
     /// Those still on offer.
     const std::vector<Ref<Card>>& Cards() const { return _cards; }
 
-    DESCRIBE(CardPicker, UIElement, FIELDS(_header, _grid, _cardDiscountPrefab, _panel), PROPERTIES(Cards))
+    DESCRIBE(CardPicker, UIElement,
+             FIELDS(_header, _grid, _cardDiscountPrefab, _panel, _board, _place, _placeAboveOffers, _boardScale,
+                    _boardPadding, _leastColumns),
+             PROPERTIES(Cards))
 
 private:
+    /// Sizes the board for the cards on it, and shrinks it where the screen is too narrow for their row.
+    void FitBoard();
+
     Ref<UILabel> _header;
     Ref<UIGrid> _grid;
     Ref<CardDiscountContainer> _cardDiscountPrefab;
     Ref<UIPanel> _panel;
+    Ref<UIWidget> _board;
+    Ref<UIWidget> _place;             // where the board stands
+    Ref<UIWidget> _placeAboveOffers;  // where it stands while the battle's offers are up
+    float _boardScale = 1;            // at most
+    float _boardPadding = 0;          // between the row of cards and each side of the board, in the board's units
+    int _leastColumns = 1;            // the narrowest board has room for this many cards, and for its header
     std::vector<Ref<Card>> _cards;
     TweenSlot _tweenAlpha;
 };

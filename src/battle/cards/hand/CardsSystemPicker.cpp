@@ -34,7 +34,8 @@ CardsSystem& CardsSystem::SetCardPickerCardsCount(int count) {
 }
 
 CardsSystem& CardsSystem::ShowCardPicker() {
-    GetCardPicker().Show();
+    // The offers come with the first hand of a level, and stay while it is played.
+    GetCardPicker().Show(The<InGameRVCardController>().IsActive() || The<InGameRVAddUnitController>().IsActive());
     return *this;
 }
 
