@@ -27,6 +27,10 @@ Rect UIWidget::LocalRect() const {
     return {corner, corner + extent};
 }
 
+UIAnchors UIWidget::Anchors() const {
+    return {Either(left, stretch), Either(top, stretch), Either(right, stretch), Either(bottom, stretch), area};
+}
+
 void UIWidget::SetAnchors(const UIAnchors& anchors) {
     stretch.reset();
     left = anchors.left;

@@ -50,6 +50,8 @@ public:
     int Depth() const { return depth; }
     void SetDepth(int value) { depth = value; }
 
+    /// Each side's own margin, or else the common one.
+    UIAnchors Anchors() const;
     void SetAnchors(const UIAnchors& anchors);
 
     /// The nearest widget above this one.

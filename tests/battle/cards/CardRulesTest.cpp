@@ -5,6 +5,7 @@
 #include "battle/units/projectiles/Arrow.h"
 #include "battle/units/projectiles/Fireball.h"
 #include "battle/units/spawning/SquadSpawner.h"
+#include "engine/ui/layout/UILayout.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/save/SaveSystem.h"
 #include "levels/LevelContainer.h"
@@ -71,6 +72,21 @@ TEST_F(CardRulesTest, CardsPrintTheirNumbers) {
     EXPECT_EQ(Deal("Digits/Minus3")->LabelText(), "-3");
     EXPECT_EQ(Deal("Support/Heal")->LabelText(), "HP\n+50%");
     EXPECT_EQ(Deal("Units/Squad")->SizeText(), "5");
+}
+
+TEST_F(CardRulesTest, TheCountOfCopiesStandsUprightInsideTheFace) {
+    for (const std::string_view name : {"Animals/Bear", "Digits/Times2", "Merged/IronMammoth"}) {
+        SCOPED_TRACE(name);
+        const Ref<Card> card = Deal(name);
+        card->SetQuantityText(12);
+        card->SetQuantityTextVisible(true);
+        const Object& badge = card->QuantityTextRansform();
+        EXPECT_EQ(badge.LocalRotation(), NoRotation);
+        const Vec2 at = badge.LocalPosition();
+        const Rect own = card->labelQuantity->LocalRect().Union(ContentBounds(badge).value_or(Rect{}));
+        const Rect face = card->Widget().LocalRect();
+        EXPECT_TRUE(face.Contains(own.min + at) && face.Contains(own.max + at));
+    }
 }
 
 TEST_F(CardRulesTest, AMergeThatLeadsBackToItsCardStops) {

@@ -1,4 +1,5 @@
 #include "battle/cards/hand/CardsSystem.h"
+#include "engine/core/Screen.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
@@ -93,6 +94,28 @@ TEST_F(CollectionTest, RandomDeckTakesOnlyUnlockedCardsAndOtherwiseLeavesTheHand
     Collection().GetCardInCollection("swords")->SetTintVisible(false);
     fillAtRandom();
     Play("expect stored.deck == \"swords|swords|swords|\"");
+}
+
+TEST_F(CollectionTest, TheListEndsAboveTheDeckButtonsAtEverySize) {
+    const auto number = [this](std::string_view path) { return std::stof(driver.Query(path).value()); };
+    for (const bool hasButtons : {false, true}) {
+        Open(hasButtons ? "remote CollectionAB.useRandomAndBestDeckButtons true" : "");
+        for (const auto& [width, height] : {std::pair(828, 1792), {768, 1024}, {720, 1680}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, buttons {}", width, height, hasButtons));
+            Screen::SetSize(width, height);
+            driver.Step(3);
+            const float listBottom = number("SortedCollection._scrollViewButton.Object.LocalPosition.y") -
+                                     number("SortedCollection._scrollViewButton.UIPanel.Height");
+            const float buttonsTop = number("SortedCollection._deckButtonsContainer.LocalPosition.y") +
+                                     number("SortedCollection._deckButtonsContainer.UIWidget.Height") / 2;
+            if (hasButtons) {
+                EXPECT_GE(listBottom, buttonsTop);
+            } else {
+                EXPECT_LT(listBottom, buttonsTop);
+            }
+        }
+        driver.Quit();
+    }
 }
 
 TEST_F(CollectionTest, RemoteMergePricesHoldOnlyAsAThree) {

@@ -68,6 +68,27 @@ TEST_F(MissionsTest, SwitchedOffNothingIsDrawnOrStored) {
     Play("expect stored.MISSION_LAST_REFRESH_DATE == absent");
 }
 
+TEST_F(MissionsTest, TheRowsLeftAfterACollectionCloseUpAtTheTop) {
+    driver.Store("CURRENT_MISSION_1", "2_1");
+    driver.Store("2_1", 3);
+    driver.Store("CURRENT_MISSION_2", "3_2");
+    driver.Store("3_2", 25);
+    driver.Store("CURRENT_MISSION_3", "1_3");
+    Launch();
+    Play("tap NavBarView._navBarButtons[0]\nwait 1.5");
+    const auto heightOf = [this](int row) {
+        return std::stof(driver.Query(fmt::format("MissionCanvasScreen._slots[{}].Object.Position.y", row)).value());
+    };
+    const float places[] = {heightOf(0), heightOf(1), heightOf(2)};
+    ASSERT_GT(places[0], places[1]);
+
+    Play("tap MissionCanvasScreen._slots[0].CollectButton\nwait 0.5");
+    EXPECT_FLOAT_EQ(heightOf(1), places[0]);
+    EXPECT_FLOAT_EQ(heightOf(2), places[1]);
+    Play("tap MissionCanvasScreen._slots[1].CollectButton\nwait 0.5");
+    EXPECT_FLOAT_EQ(heightOf(2), places[0]);
+}
+
 struct Source {
     int missionId;
     std::string_view unit;

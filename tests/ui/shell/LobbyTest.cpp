@@ -36,9 +36,19 @@ TEST_F(LobbyTest, TheFightButtonWaitsForItsBarAndAnswersThePressAndTheLobbyGoesA
             expect visible(NavBarView) == false
             expect CameraService.CurrentCameraType == Gameplay
             expect publisher contains ShowBanner
-            wait 0.1
-            expect LobbyView.Alpha < 0.05
-            expect CardsView.deckBackground.Alpha < 0.05)");
+            wait 0.0167
+            expect LobbyView.Alpha == 0
+            expect CardsView.deckBackground.Alpha == 0)");
+}
+
+TEST_F(LobbyTest, TheOtherWaysOutFadeTheLobbyAtTheirOwnPace) {
+    for (const char* exit : {"LobbyView.btnSettings", "NavBarView._navBarButtons[1]", "BattlePassView.btnLevelBadge"}) {
+        SCOPED_TRACE(exit);
+        OpenLobby("set displayLevelIndex 10\nremote BattlePassAB.IsEnabled true");
+        Play(
+            fmt::format("tap {}\nwait 0.1\nexpect LobbyView.Alpha > 0.3\nwait 0.5\nexpect LobbyView.Alpha == 0", exit));
+        driver.Quit();
+    }
 }
 
 TEST_F(LobbyTest, AHandWithEmptySlotsCannotFightOnceTheCollectionIsOpen) {

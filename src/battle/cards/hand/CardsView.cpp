@@ -4,15 +4,12 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/UISprite.h"
 #include "ui/kit/widgets/UITweens.h"
+#include "ui/shell/lobby/LobbyView.h"
 
 namespace Brackwater {
 namespace {
 
 constexpr float FadeSeconds = 0.5f;
-
-/// The tray behind the cards belongs to the lobby, and goes as quickly as the lobby does: before the hand has grown
-/// past it into the fan.
-constexpr float TrayLeaveSeconds = 0.15f;
 
 /// A shorter line keeps the scale of this one, which fills its tray.
 constexpr int FullHand = 5;
@@ -92,7 +89,8 @@ void CardsView::UpdateDeckPosition(bool instant) {
     _tweenDeckBackgroundAlpha.Complete();
     _tweenPosition = Tween::Move(this, *container, place->Position(), deckMovingDuration).SetEase(Ease::OutQuart);
     if (_deckPositionKind == DeckPositionKind::Game) {
-        _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, 0, TrayLeaveSeconds).SetEase(Ease::OutCubic);
+        // The tray belongs to the lobby, and goes with it: before the hand has grown past it into the fan.
+        _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, 0, LobbyView::IntoPlayFadeSeconds).SetEase(Ease::OutCubic);
     } else {
         _tweenDeckBackgroundAlpha = DoAlpha(*deckBackground, 1, deckMovingDuration);
     }

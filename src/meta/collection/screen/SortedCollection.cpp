@@ -3,6 +3,7 @@
 namespace Brackwater {
 
 void SortedCollection::OnCreate() {
+    _listBottom = Window().Anchors().bottom.value_or(0);
     _btnRandomDeck->EventClick.Add(this, [this] { EventRandomDeck(); });
     _btnBestDeck->EventClick.Add(this, [this] { EventBestDeck(); });
 }
@@ -49,6 +50,9 @@ SortedCollection& SortedCollection::Reposition(bool repositionContainers) {
 
 SortedCollection& SortedCollection::SetDeckButtonsVisible(bool isVisible) {
     _deckButtonsContainer->SetActive(isVisible);
+    UIAnchors anchors = Window().Anchors();
+    anchors.bottom = _listBottom + (isVisible ? _deckButtonsRoom : 0);
+    _scrollViewButton->Widget().SetAnchors(anchors);
     return *this;
 }
 

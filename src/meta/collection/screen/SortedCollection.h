@@ -33,6 +33,7 @@ public:
     SortedCollection& ClearCards(bool destroyTiles = false);
     SortedCollection& UpdateUnlockedCardsTexts();
     SortedCollection& Reposition(bool repositionContainers);
+    /// The list ends above the deck buttons while they stand, and reaches down to the floor without them.
     SortedCollection& SetDeckButtonsVisible(bool isVisible);
 
     /// Glides the tile to the middle of the window, as far as the list allows.
@@ -43,7 +44,8 @@ public:
 
     DESCRIBE(SortedCollection, Component,
              FIELDS(_table, _containers, _sideMargin, _scrollView, _scrollViewButton, _buttons, _mergeCardsButton,
-                    _getBustersButton, _deckButtonsContainer, _btnRandomDeck, _btnBestDeck, _newBestDeckVisualEffect))
+                    _getBustersButton, _deckButtonsContainer, _deckButtonsRoom, _btnRandomDeck, _btnBestDeck,
+                    _newBestDeckVisualEffect))
 
 private:
     const UIWidget& Window() const { return _scrollViewButton->Widget(); }
@@ -57,6 +59,8 @@ private:
     Ref<UIButtonTrigger> _mergeCardsButton;
     Ref<ShopButton> _getBustersButton;
     Ref<Object> _deckButtonsContainer;
+    float _deckButtonsRoom = 0;  // how much higher the list ends while the deck buttons stand below it
+    float _listBottom = 0;       // the window's margin from the bottom without them
     Ref<UIButtonTrigger> _btnRandomDeck;
     Ref<UIButtonTrigger> _btnBestDeck;
     Ref<UIWidget> _newBestDeckVisualEffect;

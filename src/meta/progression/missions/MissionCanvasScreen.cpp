@@ -22,7 +22,7 @@ void MissionCanvasScreen::OnCreate() {
     _backGround->GetObject().SetActive(false);
     _container->GetObject().SetActive(false);
     _closeButton->EventClick.Add(this, &MissionCanvasScreen::SwitchNavbarToLobby);
-    for (MissionSlot* slot : _slots) slot->OnCollected.Add(this, &MissionCanvasScreen::UpdateAllDone);
+    for (MissionSlot* slot : _slots) slot->OnCollected.Add(this, &MissionCanvasScreen::CloseUpRows);
     Initialize({});
 }
 
@@ -32,6 +32,7 @@ void MissionCanvasScreen::Initialize(std::span<const Mission> missions) {
         _slots[i]->GetObject().SetActive(hasMission);
         if (hasMission) _slots[i]->Initialize(i);
     }
+    _rows->Reposition();
     UpdateAllDone();
 }
 
@@ -76,6 +77,18 @@ void MissionCanvasScreen::UpdateTimeLeft() {
     const TimeSpan left = std::max(MissionManager::Instance()->GetTimeUntilNextRefresh(), TimeSpan());
     _timeLeftText->SetText(fmt::format("{} {}:{}:{}", Localization::Translate("dailyMissions_nextMissions"),
                                        left.Hours(), left.Minutes(), left.Seconds()));
+}
+
+void MissionCanvasScreen::CloseUpRows() {
+    std::vector<Vec3> before;
+    for (MissionSlot* slot : _slots) before.push_back(slot->GetObject().LocalPosition());
+    _rows->Reposition();
+    for (int i = 0; i < std::ssize(_slots); ++i) {
+        const Vec3 after = _slots[i]->GetObject().LocalPosition();
+        if (IsInUse(_slots[i]) && after != before[i])
+            DoPosition(*_slots[i], before[i], after, UIFadeSeconds).SetEase(Ease::OutCubic);
+    }
+    UpdateAllDone();
 }
 
 void MissionCanvasScreen::UpdateAllDone() {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/ui/layout/UILayout.h"
 #include "meta/progression/missions/MissionSlot.h"
 #include "publisher/SceneSingleton.h"
 
@@ -23,16 +24,19 @@ public:
     void Update() override;
 
     DESCRIBE(MissionCanvasScreen, Component,
-             FIELDS(_container, _backGround, _slots, _timeLeftText, _allDone, _closeButton, _clickBlockerPrefab),
+             FIELDS(_container, _backGround, _rows, _slots, _timeLeftText, _allDone, _closeButton, _clickBlockerPrefab),
              PROPERTIES(_isShown))
 
 private:
     void UpdateTimeLeft();
+    /// The rows left slide up into the place of a collected one.
+    void CloseUpRows();
     void UpdateAllDone();
     void HiddenHandler();
 
     Ref<UIWidget> _container;
     Ref<UIWidget> _backGround;
+    Ref<UILayout> _rows;  // stacks the rows in use from the top
     std::vector<Ref<MissionSlot>> _slots;
     Ref<UILabel> _timeLeftText;
     Ref<Object> _allDone;  // fills the panel when no row is left

@@ -160,6 +160,7 @@ void LobbyController::StartGameHandler() {
     GetGame().GetCameraService().SwitchCamera(CameraType::Gameplay);
     ReportStart();
     Hide();
+    View().FadeIntoPlay();
     OnGameStarted();
 }
 

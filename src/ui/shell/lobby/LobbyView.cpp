@@ -7,10 +7,6 @@ namespace {
 
 constexpr float SlideSeconds = 0.5f;
 
-/// Leaving, the lobby fades well before its bars have slid away, so that the fight button is not seen going down past
-/// the hand.
-constexpr float FadeOutSeconds = 0.15f;
-
 }  // namespace
 
 void LobbyView::OnCreate() {
@@ -39,7 +35,11 @@ void LobbyView::Hide() {
     RemoveHandlers();
     _tweenBottom = DoPosition(*bottom, BottomHiddenPosition(), SlideSeconds).SetEase(Ease::OutCubic);
     _tweenTop = DoPosition(*top, TopHiddenPosition(), SlideSeconds).SetEase(Ease::OutCubic);
-    _tweenAlpha = FadeOut(*this, FadeOutSeconds).SetEase(Ease::OutCubic);
+    _tweenAlpha = FadeOut(*this, SlideSeconds).SetEase(Ease::OutCubic);
+}
+
+void LobbyView::FadeIntoPlay() {
+    _tweenAlpha = FadeOut(*this, IntoPlayFadeSeconds).SetEase(Ease::OutCubic);
 }
 
 }  // namespace Brackwater

@@ -11,6 +11,10 @@ class UnitUpgrade;
 /// The two bars that frame the field between levels: the level's plate above, the fight button below.
 class LobbyView : public ScreenView {
 public:
+    /// When the fight starts, the lobby and the tray behind the hand fade in less than two frames: nothing of them is
+    /// seen under the rising hand after its first frame.
+    static constexpr float IntoPlayFadeSeconds = 0.03f;
+
     Event<> EventSettings;
     Event<> EventStartGame;  // at the press, not the release
     Event<> EventCheat;
@@ -30,6 +34,9 @@ public:
     /// The fight button is dead until its bar has arrived.
     void Show() override;
     void Hide() override;
+
+    /// Cuts the fade of a hide short, for the way into play.
+    void FadeIntoPlay();
 
     void OnCreate() override;
 
