@@ -16,6 +16,7 @@
 #include "levels/LevelTest.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/stages/SubLevelsSwitcher.h"
+#include "ui/overlays/labels/FlyingLabel.h"
 
 namespace Brackwater {
 namespace {
@@ -47,6 +48,26 @@ TEST_F(StagesTest, TheFightStartsWithTheLastCardAndTheUnitsAttackAfterAPause) {
             expect UnitsSystem.EnemyUnits[0].IsAggressive == false
             wait 0.3
             expect UnitsSystem.EnemyUnits[0].IsAggressive == true)");
+}
+
+TEST_F(StagesTest, TheFightCallEndsTheTipsOfTheCardPhase) {
+    const auto shown = [] {
+        std::vector<const FlyingLabel*> labels;
+        for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
+            if (label->IsVisible() && label->kind != "Fight") labels.push_back(label);
+        }
+        return labels;
+    };
+    StartBattle(OneStageScene);
+    Play("play 0 player");
+    ASSERT_FALSE(shown().empty());
+    Play(R"(wait 0.5
+            play 0 player
+            until FightChecker.IsFightStarted == true within 1)");
+    ASSERT_FALSE(shown().empty());
+    for (const FlyingLabel* label : shown()) EXPECT_TRUE(label->IsFree()) << label->Caption();
+    driver.Wait(0.3);
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(StagesTest, PortalsScriptsAndForceFieldsWaitForTheFight) {

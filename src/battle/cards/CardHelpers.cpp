@@ -86,6 +86,12 @@ void ShowAimTip() {
     ShowTip(Translate("flyingLabels_cardHelpers_dragToUnit"));
 }
 
+void ShowAimTip(const Card& card) {
+    if (!card.IsAffectingEnemyUnits()) return ShowTip(Translate("flyingLabels_cardHelpers_dragToOwnUnit"));
+    if (!card.IsAffectingPlayerUnits()) return ShowTip(Translate("flyingLabels_cardHelpers_dragToEnemy"));
+    ShowAimTip();
+}
+
 void ShowEmptySpaceTip() {
     ShowTip(Translate("flyingLabels_cardHelpers_dragToEmptySpace"));
 }

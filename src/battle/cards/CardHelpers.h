@@ -30,6 +30,9 @@ bool IsPlayerTargetsBoss(const Targets& units);
 Vec3& TipOffset();
 
 void ShowAimTip();
+
+/// The same, naming the side that the card takes units of when it takes those of one side only.
+void ShowAimTip(const Card& card);
 void ShowEmptySpaceTip();
 void ShowDragToHumanUnitTip();
 void ShowCardWasEatenTip();

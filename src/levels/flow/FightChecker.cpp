@@ -69,6 +69,8 @@ void FightChecker::FrameFight() const {
 
 void FightChecker::ShowFightLabel() const {
     const Vec3 point = Position() + Axis::Forward * Camera::Main()->Position().z;
+    // The tips of the card phase are done with; the camera is leaving the points that they float over.
+    The<FlyingLabelsController>().HideLabels();
     The<FlyingLabelsController>().SpawnLabel(Localization::Translate("flyingLabels_fightChecker_fightStart"), point,
                                              LabelKind::Fight);
 }

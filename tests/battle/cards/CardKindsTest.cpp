@@ -18,6 +18,8 @@ enum Aim { Own, Foe, Ground };
 // An outcome is the end of its tip's term.
 constexpr std::string_view Played;
 constexpr std::string_view NeedsUnit = "dragToUnit";
+constexpr std::string_view NeedsOwn = "dragToOwnUnit";
+constexpr std::string_view NeedsFoe = "dragToEnemy";
 constexpr std::string_view NeedsSpace = "dragToEmptySpace";
 constexpr std::string_view NeedsHuman = "dragToHuman";
 constexpr std::string_view NeedsMore = "selectAtLeast";
@@ -66,7 +68,7 @@ constexpr Case Cases[] = {
 
     // Weapons and their chains
     {"Classic/Swords", Own, "Soldier Chicken", Played, "1 chicken Sword strong, 1 soldier Sword strong"},
-    {"Classic/Swords", Foe, "Soldier", NeedsUnit},
+    {"Classic/Swords", Foe, "Soldier", NeedsOwn},
     {"Classic/Armor", Own, "Soldier", Played, "1 soldier armour tough"},
     {"Classic/Bows", Own, "Soldier Chicken", Played, "1 chicken, 1 soldier Bow strong"},
     {"Classic/Bows", Own, "Chicken", NeedsHuman, {}, "Soldier"},
@@ -87,7 +89,7 @@ constexpr Case Cases[] = {
     // Numbers and health
     {"Digits/Plus5", Own, "2 Bear", Played, "2 bear, 5 soldier"},
     {"Classic/Swords Digits/Times3", Own, "2 Soldier", Played, "6 soldier Sword strong"},
-    {"Digits/Times3", Foe, "Soldier", NeedsUnit},
+    {"Digits/Times3", Foe, "Soldier", NeedsOwn},
     {"Digits/Divide3", Foe, "7 Soldier", Played, "2 enemy soldier"},
     {"Digits/Divide3", Foe, "Soldier", Played},
     {"Digits/Minus3", Foe, "Ogre", Played, "nothing"},
@@ -96,12 +98,12 @@ constexpr Case Cases[] = {
     {"Spells/Poison", Ground, "", Played},
     {"Support/Heal", Own, "Soldier", Played, "1 soldier tough"},
     {"Spells/Curse", Foe, "Ogre", Played, "1 enemy ogre hurt"},
-    {"Spells/Curse", Own, "Soldier", NeedsUnit},
+    {"Spells/Curse", Own, "Soldier", NeedsFoe},
     {"Classic/Giant", Own, "Soldier", Played, "1 soldier big strong tough"},
     {"Spells/Shrink", Foe, "Bear", Played, "1 enemy bear small"},
     {"Classic/Swords PowerUps/Fusion", Own, "3 Soldier", Played, "1 soldier Sword big strong tough"},
     {"PowerUps/Fusion", Own, "Soldier Chicken", NeedsMore},
-    {"Support/Rally", Ground, "", NeedsUnit},
+    {"Support/Rally", Ground, "", NeedsOwn},
 
     // Buffs, shots and abductions
     {"Support/ForceField", Own, "Soldier Cannon", Played, "1 cannon, 1 soldier buffed"},
@@ -109,18 +111,18 @@ constexpr Case Cases[] = {
     {"PowerUps/FireBlade", Own, "Soldier", Played},
     {"Classic/Swords PowerUps/FireBlade", Own, "Soldier", Played, "1 soldier Sword strong buffed"},
     {"Spells/Freeze", Foe, "Soldier", Played, "1 enemy soldier frozen"},
-    {"Spells/Freeze", Own, "Soldier", NeedsUnit},
+    {"Spells/Freeze", Own, "Soldier", NeedsFoe},
     {"Spells/Arrows", Foe, "Golem", Played, "1 enemy golem hurt"},
     {"Spells/Fireball", Foe, "Ogre Soldier", Played, "1 enemy ogre hurt"},
     {"Spells/Fireball", Own, "Soldier", Played},
     {"Spells/Bubble", Foe, "Ogre 2 Soldier", Played, "1 enemy ogre"},
     {"Spells/Bubble", Foe, "Ogre", Eaten},
     {"Spells/Saucer", Foe, "3 Soldier", Played, "1 enemy soldier"},
-    {"Spells/Saucer", Foe, "Cannon", NeedsUnit},
+    {"Spells/Saucer", Foe, "Cannon", NeedsFoe},
     {"Spells/Charm", Foe, "Ogre Soldier", Played, "1 hound, 1 ogre charmed, 1 soldier charmed", "Hound"},
     {"Spells/Charm", Foe, "Ogre", Eaten},
     {"Merged/WarBear", Own, "2 Soldier", Played, "2 bear Sword strong"},
-    {"Merged/WarBear", Ground, "", NeedsUnit},
+    {"Merged/WarBear", Ground, "", NeedsOwn},
     {"Test/KillThenCopy", Own, "6 Soldier", Played, "4 soldier"},
 
     // Data-driven cards: the checks, the kinds and the in-battle merges
@@ -166,7 +168,7 @@ constexpr Case Cases[] = {
     {"Animals/Unicorn", Own, "Soldier", Played, "1 unicorn"},
     {"Animals/Tortoise", Own, "Soldier", Played, "1 cannonCarrier strong tough"},
     {"Units/Golem", Own, "Soldier", Played, "1 golem"},
-    {"Units/Golem", Foe, "Soldier", NeedsUnit},
+    {"Units/Golem", Foe, "Soldier", NeedsOwn},
     {"Units/Knightmare", Own, "Soldier", Played, "1 knightmare"},
     {"Units/Ogre", Own, "Soldier", Played, "1 ogre"},
     {"Units/Warlock", Own, "Soldier", Played, "1 warlock"},
@@ -186,7 +188,7 @@ constexpr Case Cases[] = {
     {"Classic/Swords PowerUps/ThunderBlade", Own, "Soldier", Played, "1 soldier Sword strong buffed"},
     {"Classic/Swords PowerUps/WaterBlade", Own, "Soldier", Played, "1 soldier Sword strong buffed"},
     {"Spells/Blizzard", Foe, "2 Soldier", Played, "2 enemy soldier Freeze"},
-    {"Spells/Blizzard", Own, "Soldier", NeedsUnit},
+    {"Spells/Blizzard", Own, "Soldier", NeedsFoe},
     {"Spells/Lightning", Foe, "Cannon", Played, "1 enemy cannon Paralysis"},
     {"Merged/FireHounds", Own, "2 Soldier", Played, "2 hound strong tough buffed"},
     {"Merged/Firebrand", Own, "2 Soldier", Played, "2 soldier Sword strong buffed"},
@@ -266,7 +268,8 @@ protected:
 
     static std::string_view ShownTip() {
         for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
-            for (const std::string_view tip : {NeedsUnit, NeedsSpace, NeedsHuman, NeedsMore, Eaten}) {
+            for (const std::string_view tip :
+                 {NeedsUnit, NeedsOwn, NeedsFoe, NeedsSpace, NeedsHuman, NeedsMore, Eaten}) {
                 const std::string text = Localization::Translate(fmt::format("flyingLabels_cardHelpers_{}", tip));
                 if (label->IsVisible() && label->Caption().starts_with(text)) return tip;
             }
@@ -327,7 +330,7 @@ TEST_F(CardKindsTest, EachDropHasItsOutcome) {
 TEST_F(CardKindsTest, ATipIsOnTheScreenAlsoWhenItsPointLiesOnAnEarlierStage) {
     CardHelpers::TipOffset() = {0, 0, -22};
     DropCard("Classic/Swords", EmptyPlace);
-    ASSERT_EQ(ShownTip(), NeedsUnit);
+    ASSERT_EQ(ShownTip(), NeedsOwn);
     for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
         EXPECT_LT(std::abs(label->GetObject().LocalPosition().y), UISize().y / 4);
     }

@@ -4,11 +4,13 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
+#include "battle/units/squads/UnitsSquad.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/core/RookEngine.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Failure.h"
+#include "playtest/driver/Paths.h"
 
 namespace Playtest {
 namespace {
@@ -18,7 +20,8 @@ using namespace Brackwater;
 /// Enough for a physics step to find the units under the aim, and for them to be lit.
 constexpr int AimingFrames = 4;
 
-void Drag(Driver& driver, int index, const std::function<Vec3()>& target) {
+/// Holds the card with the finger where `finger` says, frame by frame.
+void Drag(Driver& driver, int index, const std::function<Vec2()>& finger) {
     const Vec2 start = driver.Locate(fmt::format("CardsSystem.CurrentCards[{}]", index));
     const Ref<Card> card = The<CardsSystem>().CurrentCards()[index];
 
@@ -30,17 +33,36 @@ void Drag(Driver& driver, int index, const std::function<Vec3()>& target) {
     }
 
     // The camera or the target may be moving.
-    for (int frame = 0; frame < AimingFrames && Camera::Main(); ++frame) {
-        const Vec2 pixel = Camera::Main()->WorldToScreenPoint(Flat(target()));
-        driver.Move(pixel - Vec2(0, PredictionSystem::TouchOffsetInPixels()));
-    }
+    for (int frame = 0; frame < AimingFrames && Camera::Main(); ++frame) driver.Move(finger());
     driver.Release();
+}
+
+Vec2 PixelOf(Vec3 groundPoint) {
+    return Camera::Main()->WorldToScreenPoint(Flat(groundPoint));
+}
+
+/// The finger goes wherever the aim then lands on the target, since the game may take the aim above the finger.
+void Aim(Driver& driver, int index, const std::function<Vec3()>& target) {
+    Drag(driver, index, [&] { return PixelOf(target()) - Vec2(0, PredictionSystem::TouchOffsetInPixels()); });
+}
+
+/// Where the squad's living members stand, on average; the unit alone when it has no squad.
+Vec3 MiddleOf(const Unit& unit) {
+    if (!unit.GetUnitsSquad()) return Flat(unit.Position());
+    Vec3 sum(0);
+    int count = 0;
+    for (const Unit* member : unit.GetUnitsSquad()->Units()) {
+        if (!member || member->IsDead()) continue;
+        sum += Flat(member->Position());
+        ++count;
+    }
+    return count > 0 ? sum / float(count) : Flat(unit.Position());
 }
 
 }  // namespace
 
 void PlayCard(Driver& driver, int index, Vec3 groundPoint) {
-    Drag(driver, index, [=] { return groundPoint; });
+    Aim(driver, index, [=] { return groundPoint; });
 }
 
 void PlayCardOnSide(Driver& driver, int index, Owner side) {
@@ -48,8 +70,17 @@ void PlayCardOnSide(Driver& driver, int index, Owner side) {
     const auto& units = side == Owner::Player ? The<UnitsSystem>().PlayerUnits() : The<UnitsSystem>().EnemyUnits();
     if (units.empty()) throw Failure("that side has no unit");
 
-    Drag(driver, index,
-         [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; });
+    Aim(driver, index,
+        [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; });
+}
+
+void PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath) {
+    driver.RequireRunning();
+    Engine::Object* object = ObjectOf(Resolve(unitPath));
+    const Ref<Unit> unit = object ? object->GetComponent<Unit>() : nullptr;
+    if (!unit) throw Failure("`{}` is no unit", unitPath);
+
+    Drag(driver, index, [unit, place = MiddleOf(*unit)] { return PixelOf(unit ? MiddleOf(*unit) : place); });
 }
 
 }  // namespace Playtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "game/catalogue/Owner.h"
 
@@ -12,5 +14,9 @@ void PlayCard(Driver& driver, int index, Engine::Vec3 groundPoint);
 
 /// The same, onto the first unit of a side.
 void PlayCardOnSide(Driver& driver, int index, Brackwater::Owner side);
+
+/// Drags it with the finger onto the middle of the squad of the unit at the path, as a player aims at a group, and
+/// lets go wherever the card then aims.
+void PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath);
 
 }  // namespace Playtest

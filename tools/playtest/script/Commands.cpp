@@ -106,7 +106,12 @@ Command ReadPlay(Words& words) {
         const auto side = isPlayer ? Brackwater::Owner::Player : Brackwater::Owner::Enemy;
         return [=](Stage& stage) { PlayCardOnSide(stage.driver, index, side); };
     }
-    const Engine::Vec3 point{words.TakeNumber("player, enemy or an x"), 0, words.TakeNumber("a z")};
+    if (words.TakeIf("middle")) {
+        return [=, unit = words.TakeText("the path of a unit")](Stage& stage) {
+            PlayCardOnSquad(stage.driver, index, unit);
+        };
+    }
+    const Engine::Vec3 point{words.TakeNumber("player, enemy, middle or an x"), 0, words.TakeNumber("a z")};
     return [=](Stage& stage) { PlayCard(stage.driver, index, point); };
 }
 

@@ -14,7 +14,7 @@ Targets Drop::AllUnits() const {
 bool Enforce(Verdict verdict, Card& card) {
     switch (verdict) {
         case Verdict::Played: return true;
-        case Verdict::NeedsUnit: CardHelpers::ShowAimTip(); break;
+        case Verdict::NeedsUnit: CardHelpers::ShowAimTip(card); break;
         case Verdict::NeedsEmptySpace: CardHelpers::ShowEmptySpaceTip(); break;
         case Verdict::NeedsHuman: CardHelpers::ShowDragToHumanUnitTip(); break;
         case Verdict::Eaten: CardHelpers::ShowCardWasEatenTip(); break;

@@ -7,8 +7,10 @@ namespace Brackwater {
 namespace {
 
 constexpr float FadeInSeconds = 0.5f;
-constexpr float FadeOutSeconds = 1;
 constexpr float ScreenMargin = 32;
+
+/// The height of a line of text, outline included, in font sizes.
+constexpr float LineHeight = 1.25f;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void FlyingLabel::SetValue(int value) {
 void FlyingLabel::Spawn(Vec3 worldPosition) {
     _worldPosition = worldPosition;
     GetObject().SetLocalPosition(ConvertToUICoordinates(worldPosition));
+    _spawnPoint = GetObject().LocalPosition();
     KeepTextOnScreen();
     SetActive(true);
     Show();
@@ -29,22 +32,34 @@ void FlyingLabel::Show() {
     _isVisible = true;
     _isFree = false;
     _lifeTime = initialLifeTime;
+    _risingSpeed = flyingSpeed;
     _tweenAlpha = DoAlpha(Label(), 0, 1, FadeInSeconds).SetEase(Ease::OutCirc);
     _tweenScale = DoScale(Label(), Vec3(0), Vec3(1), UIFadeSeconds).SetEase(Ease::OutBack);
 }
 
-void FlyingLabel::Hide() {
+void FlyingLabel::Hide(float fadeSeconds) {
     _isFree = true;
-    _tweenAlpha = DoAlpha(Label(), 0, FadeOutSeconds).SetEase(Ease::InCubic).OnComplete([this] {
+    _tweenAlpha = DoAlpha(Label(), 0, fadeSeconds).SetEase(Ease::InCubic).OnComplete([this] {
         SetActive(false);
         _isVisible = false;
     });
 }
 
 void FlyingLabel::UpdateLogic(float dt) {
-    GetObject().SetLocalPosition(GetObject().LocalPosition() + Axis::Up * (dt * flyingSpeed));
+    GetObject().SetLocalPosition(GetObject().LocalPosition() + Axis::Up * (dt * _risingSpeed));
     _lifeTime -= dt;
     if (_lifeTime <= 0 && !_isFree) Hide();
+}
+
+Rect FlyingLabel::TextRectAt(Vec2 point) const {
+    const UILabel& text = Label();
+    const Vec2 offset = &text.GetObject() == &GetObject() ? Vec2(0) : Vec2(text.GetObject().LocalPosition());
+    const Vec2 half = Vec2(text.Width(), std::min(text.Height(), text.fontSize * LineHeight)) / 2.0f;
+    return {point + offset - half, point + offset + half};
+}
+
+void FlyingLabel::Lift(float units) {
+    GetObject().SetLocalPosition(GetObject().LocalPosition() + Axis::Up * units);
 }
 
 UILabel& FlyingLabel::Label() const {

@@ -30,11 +30,27 @@ public:
     float LifeTime() const { return _lifeTime; }
     Vec3 WorldPosition() const { return _worldPosition; }
 
+    /// Where in the view it was spawned, before it rose or was stacked.
+    Vec2 SpawnPoint() const { return _spawnPoint; }
+
     /// Shows it, from the start, where that point is on the screen now.
     void Spawn(Vec3 worldPosition);
     void Show();
-    void Hide();
+    void Hide(float fadeSeconds = FadeOutSeconds);
     void UpdateLogic(float dt);
+
+    /// Where one line of its text lies in the view, were its object at that point.
+    Rect TextRectAt(Vec2 point) const;
+    Rect TextRect() const { return TextRectAt(GetObject().LocalPosition()); }
+
+    /// Moves it up, or down for less than 0.
+    void Lift(float units);
+
+    /// UI units a second; it starts as `flyingSpeed` at each spawn.
+    float RisingSpeed() const { return _risingSpeed; }
+    void SetRisingSpeed(float speed) { _risingSpeed = speed; }
+
+    static constexpr float FadeOutSeconds = 1;
 
     DESCRIBE(FlyingLabel, UIElement, FIELDS(kind, initialLifeTime, flyingSpeed, prefix, postfix),
              PROPERTIES(Value, Caption, IsVisible, IsFree))
@@ -45,8 +61,10 @@ private:
 
     mutable Ref<UILabel> _label;
     Vec3 _worldPosition{0};
+    Vec2 _spawnPoint{0};
     int _value = 0;
     float _lifeTime = 0;
+    float _risingSpeed = 0;
     bool _isVisible = false;
     bool _isFree = true;
     TweenSlot _tweenAlpha;

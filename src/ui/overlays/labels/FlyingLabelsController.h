@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,9 @@ public:
 };
 
 /// Floats texts and numbers over points of the world. One that would land on a visible label of its kind takes that
-/// label over; when all labels of its kind are busy it is dropped with a warning.
+/// label over, as does a number that would cover a number of its kind on the screen, or a text the same text; when all
+/// labels of its kind are busy it is dropped with a warning. A label that would cover any other is stacked just above
+/// or below it, so that labels that appear together stay readable.
 class FlyingLabelsController : public ScreenController<FlyingLabelsView>, public IExecuteSystem {
 public:
     /// What a number does to that of the label it takes over.
@@ -42,6 +45,9 @@ public:
     void SpawnLabel(std::string text, Vec3 worldPosition, Kind kind = LabelKind::Default);
     void SpawnLabel(int value, Vec3 worldPosition, Kind kind = LabelKind::Default, ValueMode mode = ValueMode::Add);
 
+    /// Fades out quickly all that are shown, for a moment that says something new.
+    void HideLabels();
+
     void Show() override {}
     void Hide() override {}
     void Execute() override;
@@ -52,9 +58,12 @@ public:
 private:
     void OnAdded() override;
 
-    /// A visible label near the point, else a hidden one, else none.
-    FlyingLabel* TakeLabel(std::string_view kind, Vec3 worldPosition) const;
+    /// A visible label near the point, or one that it would have covered where that was spawned and that `isRepeat`
+    /// accepts; else a hidden one, else none.
+    FlyingLabel* TakeLabel(std::string_view kind, Vec3 worldPosition,
+                           const std::function<bool(const FlyingLabel&)>& isRepeat) const;
     void Spawn(FlyingLabel& label, Vec3 worldPosition);
+    void MakeRoom(FlyingLabel& label) const;
 
     std::vector<Ref<FlyingLabel>> _labelsPool;
     Ref<FlyingLabel> _lastSpawned;
