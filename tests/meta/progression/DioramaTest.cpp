@@ -1,7 +1,12 @@
 #include "battle/cards/Card.h"
+#include "battle/units/cameras/CameraService.h"
+#include "engine/assets/Scenes.h"
+#include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DissolveMask.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/UIPanel.h"
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
 #include "levels/LevelContainer.h"
@@ -17,6 +22,21 @@ namespace {
 constexpr int FirstDioramaCost = 400;
 constexpr int LastIndex = 2;
 constexpr int FirstPlace = 4;
+constexpr float Margin = 32;  // units of the UI
+
+/// The pixels that all the models below the object cover, built or not.
+Rect Seen(Object& root) {
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const ModelRenderer* renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Inactive)) {
+        if (!renderer->model) continue;
+        const Mat4 toWorld = renderer->GetObject().WorldMatrix();
+        for (const Vertex& vertex : renderer->model->GetMesh().vertices) {
+            const Vec2 pixel(Camera::Main()->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1))));
+            seen = seen.Union({pixel, pixel});
+        }
+    }
+    return seen;
+}
 
 class DioramaTest : public GameTest {
 protected:
@@ -160,6 +180,33 @@ TEST_F(DioramaTest, ADragOfAHundredPixelsOnTheReferenceScreenTurnsItAHundredDegr
     driver.Release();
     const Quat expected = before * AngleAxis(-100, Axis::Up);
     EXPECT_NEAR(std::abs(glm::dot(origin.LocalRotation(), expected)), 1, 1e-4);
+}
+
+TEST_F(DioramaTest, EachDioramaStaysInsideTheScreenInBothViewsHoweverItIsTurned) {
+    for (const glm::ivec2& size : {glm::ivec2(828, 1792), glm::ivec2(768, 1024), glm::ivec2(720, 1680)}) {
+        driver.host.screenWidth = size.x;
+        driver.host.screenHeight = size.y;
+        LaunchAndOpen();
+        const float margin = Margin * float(size.y) / Scenes::FindComponent<UIRoot>()->ActiveHeight();
+        const Rect inside{Vec2(margin), Vec2(size) - margin};
+        for (int index = 0; index < Container().DioramasCount(); ++index) {
+            for (const CameraType view : {CameraType::DioramaOverview, CameraType::DioramaFocus}) {
+                Container().FocusOnDiorama(index, true);
+                CameraService::Instance()->SwitchCamera(view, true);
+                Play("wait 2");
+                Object& origin = *Container().FocusedDiorama()->GetObject().Find("origin");
+                for (const float degrees : {0, 90, 180, 270}) {
+                    origin.SetLocalRotation(AngleAxis(degrees, Axis::Up));
+                    const Rect seen = Seen(origin);
+                    SCOPED_TRACE(fmt::format("{}x{}, {} in {}, turned {}: from ({}, {}) to ({}, {})", size.x, size.y,
+                                             origin.Parent()->Name(), EnumName(view), degrees, seen.min.x, seen.min.y,
+                                             seen.max.x, seen.max.y));
+                    EXPECT_TRUE(inside.Contains(seen.min) && inside.Contains(seen.max));
+                }
+            }
+        }
+        Play("quit");
+    }
 }
 
 TEST_F(DioramaTest, ClosingDuringASlideGivesTheLevelItsAirBack) {

@@ -145,6 +145,7 @@ Routine CollectionCardTutor::GuideUpgrade() {
 Routine CollectionCardTutor::GuideUse() {
     co_await GuideTap("collection_tutor_use");
 
+    _lblHint->SetTerm("collection_tutor_useButton");
     _assignedUpgradeOrUsePopup->SetTutorHandOnUseButtonVisible(true);
     _assignedUpgradeOrUsePopup->SetUseButtonInteractible(true).SetUpgradeButtonIntractible(false);
     co_await Passed(&_useTutorPassed);

@@ -1,5 +1,7 @@
 #include "meta/collection/upgrade/UpgradeOrUsePopup.h"
 
+#include "engine/core/Screen.h"
+#include "engine/ui/UIPanel.h"
 #include "meta/collection/tiles/UpgradeableCardContainer.h"
 #include "ui/kit/widgets/UITweens.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr float OpeningScale = 0.5f;
 constexpr float ClosedScale = 0.1f;
+constexpr float ScreenMargin = 32;
 
 }  // namespace
 
@@ -24,9 +27,29 @@ UpgradeOrUsePopup& UpgradeOrUsePopup::ShowOnCard(UpgradeableCardContainer& tile)
     _showed = true;
     container->GetObject().SetActive(true);
     container->GetObject().SetPosition(tile.AssignedCard()->Position());
+    KeepInsideScreen();
     _tweenScale = DoScale(*container, Vec3(OpeningScale), Vec3(1), showAnimationDration);
     _tweenAlpha = DoAlpha(*container, 0, 1, showAnimationDration);
     return *this;
+}
+
+// Over a tile at the edge the panel moves in, at its full size; the hands move with it.
+void UpgradeOrUsePopup::KeepInsideScreen() {
+    Object& box = container->GetObject();
+    const UIRoot* root = box.GetComponentInParent<UIRoot>();
+    if (!root || !panel || !box.Parent()) return;
+    const Object& space = root->GetObject();
+    const float unitsPerPixel = root->ActiveHeight() / float(Screen::Height());
+    const float middle = float(Screen::Width()) / 2;
+    const float least = (Screen::SafeArea().min.x - middle) * unitsPerPixel + ScreenMargin;
+    const float most = (Screen::SafeArea().max.x - middle) * unitsPerPixel - ScreenMargin;
+
+    const Vec3 place = space.ToLocal(box.Position());
+    const float scale = box.Parent()->WorldScale().x / space.WorldScale().x;
+    const float center = panel->GetObject().LocalPosition().x, half = panel->Width() / 2;
+    const float left = place.x + (center - half) * scale, right = place.x + (center + half) * scale;
+    const float shift = std::max(least - left, 0.0f) - std::max(right - most, 0.0f);
+    box.SetPosition(space.ToWorld(place + Vec3(shift, 0, 0)));
 }
 
 void UpgradeOrUsePopup::Hide() {

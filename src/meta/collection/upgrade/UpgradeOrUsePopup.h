@@ -14,6 +14,7 @@ public:
     Event<UpgradeableCardContainer&> OnUseButtonClickedNonResettable;
 
     Ref<UIWidget> container;
+    Ref<UIWidget> panel;  // what holds the buttons, which stays a margin inside the screen
     Ref<UIButtonTrigger> upgradeButtonWidget;
     Ref<UIButtonTrigger> useButtonWidget;
     Ref<Object> rewardedContainer;  // the price of a use, with the three icons in it
@@ -62,11 +63,13 @@ public:
     void OnCreate() override;
 
     DESCRIBE(UpgradeOrUsePopup, Component,
-             FIELDS(container, upgradeButtonWidget, useButtonWidget, rewardedContainer, sprRV, sprTicket, sprGem,
+             FIELDS(container, panel, upgradeButtonWidget, useButtonWidget, rewardedContainer, sprRV, sprTicket, sprGem,
                     tutorOnUseButton, tutorOnUpgradeButton, closeOnUpgradePressed, closeOnUsePressed,
                     showAnimationDration, hideAnimationDuration, colorAvailable, colorUnavailable))
 
 private:
+    void KeepInsideScreen();
+
     Event<Card&> _onUpgradeButtonClicked;
     Event<UpgradeableCardContainer&> _onUseButtonClicked;
     Ref<UpgradeableCardContainer> _showedOnContainer;  // none while hidden or hiding

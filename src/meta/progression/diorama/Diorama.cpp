@@ -3,7 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/model/Model.h"
 #include "engine/render/DissolveMask.h"
+#include "engine/render/ModelRenderer.h"
 #include "meta/progression/diorama/DioramaEffects.h"
 #include "meta/progression/diorama/SetupCheck.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr float TurnSeconds = 1;
 constexpr float DragDegreesPerScreenHeight = 1792;  // a degree a pixel on the reference screen, 1792 high
 constexpr float DragResponse = 5000;                // per second; a frame that takes no time turns nothing
+constexpr int OutlineBands = 4;                     // slices of its height, each as wide as the widest thing in it
+constexpr int OutlineCorners = 12;                  // of the polygon round each slice, which holds its circle
 
 }  // namespace
 
@@ -75,6 +79,44 @@ int Diorama::GetRemainingCoins(int currentValue) const {
         remaining -= building->TargetValue();
     }
     return -1;
+}
+
+// Every model below the origin counts, built or not, so that the outline stays the same while the diorama grows.
+const std::vector<Vec3>& Diorama::Outline() {
+    if (!_outline.empty() || !_origin) return _outline;
+    const Vec3 axis = _origin->Position();
+    std::vector<Vec2> reaches;  // the distance from the axis that it turns about, and the height
+    for (const ModelRenderer* renderer : _origin->GetComponentsInChildren<ModelRenderer>(Include::Inactive)) {
+        if (!renderer->model) continue;
+        const Mat4 toWorld = renderer->GetObject().WorldMatrix();
+        for (const Vertex& vertex : renderer->model->GetMesh().vertices) {
+            const Vec3 point = Vec3(toWorld * Vec4(vertex.position, 1)) - axis;
+            reaches.emplace_back(glm::length(Vec2(point.x, point.z)), point.y);
+        }
+    }
+    if (reaches.empty()) return _outline;
+
+    float low = reaches.front().y, high = low;
+    for (const Vec2& reach : reaches) low = std::min(low, reach.y), high = std::max(high, reach.y);
+    const float slice = std::max(high - low, 1e-3f) / OutlineBands;
+    std::array<float, OutlineBands> radii{};
+    for (const Vec2& reach : reaches) {
+        const int band = std::clamp(int((reach.y - low) / slice), 0, OutlineBands - 1);
+        radii[band] = std::max(radii[band], reach.x);
+    }
+
+    const Vec3 center = axis - Position();
+    const float corner = 1 / std::cos(glm::pi<float>() / OutlineCorners);
+    for (int band = 0; band < OutlineBands; ++band) {
+        for (const float height : {low + slice * float(band), low + slice * float(band + 1)}) {
+            for (int i = 0; i < OutlineCorners; ++i) {
+                const float angle = glm::two_pi<float>() * float(i) / OutlineCorners;
+                _outline.push_back(center + Vec3(std::cos(angle), 0, std::sin(angle)) * radii[band] * corner +
+                                   Vec3(0, height, 0));
+            }
+        }
+    }
+    return _outline;
 }
 
 void Diorama::RotateTowardsCurrentBuilding(bool immediate) {

@@ -45,6 +45,10 @@ public:
     /// What the first unfinished building lacks when that many coins have been spent; -1 when all are finished.
     int GetRemainingCoins(int currentValue) const;
 
+    /// Points round all that it shows and turns, from its own place, in the world's axes: however it is turned, a
+    /// camera that keeps them in view shows it whole.
+    const std::vector<Vec3>& Outline();
+
     void RotateTowardsCurrentBuilding(bool immediate);
     void ResetRotation(bool immediate) { RotateTo(0, immediate); }
     void SetDragRotationState(bool state) { _isRotatable = state; }
@@ -75,6 +79,7 @@ private:
     Ref<DissolveMask> _maskController;
     Ref<DioramaBuilding> _currentBuilding;
     int _currentBuildingIndex = 0;
+    std::vector<Vec3> _outline;  // made on first use
     TweenSlot _rotationTween;
     bool _isTweensEnabled = false;  // off during a replay
     bool _isUpgradeable = false;

@@ -1,5 +1,7 @@
 #include "meta/progression/diorama/DioramaContainer.h"
 
+#include "battle/units/cameras/CameraService.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DissolveMask.h"
@@ -23,6 +25,13 @@ Tween BlendAir(Tween::Owner owner, const Diorama& diorama) {
             Lighting::Current().fogColor = Lerp(oldFog, fog, weight);
         };
     });
+}
+
+/// What the diorama cameras keep in view.
+TargetGroup* FramedGroup() {
+    CameraService* cameras = CameraService::Instance();
+    const VirtualCamera* camera = cameras ? cameras->GetCamera(CameraType::DioramaFocus) : nullptr;
+    return camera ? camera->framing.group.Get() : nullptr;
 }
 
 }  // namespace
@@ -70,6 +79,9 @@ void DioramaContainer::FocusOnDiorama(int index, bool immediate) {
     index = ClampIndex(index);
     _focusedDiorama = _currentDioramas[index];
     const Vec3 target(-_offsetData[index].x, _offsetData[index].y, 0);
+    const Object* row = GetObject().Parent();
+    const Vec3 rowPlace = row ? row->ToWorld(target) : target;
+    Frame(*_focusedDiorama, rowPlace + _focusedDiorama->Position() - GetObject().Position());
     _movementTween = Tween::Sequence(this)
                          .Append(Tween::LocalMove(this, GetObject(), target, FocusSeconds).SetEase(Ease::OutSine))
                          .Join(BlendAir(this, *_focusedDiorama));
@@ -101,6 +113,21 @@ void DioramaContainer::SetCurrentDiorama(int index) {
     RemoveHandlers();
     _currentIndex = _currentMovementIndex = index;
     _currentDiorama = _currentDioramas[index];
+}
+
+// The cameras frame the diorama where the row's slide will leave it, so that they go there while it slides.
+void DioramaContainer::Frame(Diorama& diorama, Vec3 restingPlace) const {
+    TargetGroup* group = FramedGroup();
+    if (!group) return;
+    const std::vector<Vec3>& outline = diorama.Outline();
+    Object& corners = group->GetObject();
+    while (corners.ChildCount() < int(outline.size())) Object::Create("corner", &corners);
+    group->Clear();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Object& corner = *corners.Children()[i];
+        corner.SetPosition(restingPlace + outline[i]);
+        group->Add(corner, 1, 0);
+    }
 }
 
 void DioramaContainer::Browse(int step) {

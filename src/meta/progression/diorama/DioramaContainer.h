@@ -41,6 +41,7 @@ public:
 
 private:
     void SetCurrentDiorama(int index);
+    void Frame(Diorama& diorama, Vec3 restingPlace) const;
     void Browse(int step);
     void AddHandlers();
     void RemoveHandlers();
