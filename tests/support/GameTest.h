@@ -5,6 +5,13 @@
 #include "playtest/driver/Driver.h"
 #include "playtest/script/Script.h"
 
+/// A screen that a test runs the game on, in pixels. It prints as 828x1792 in the names of the tests.
+struct ScreenSize {
+    int width, height;
+
+    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+};
+
 /// A test that launches the real game, headless, and looks inside. An error that the game logs fails it, unless it was
 /// allowed.
 ///
@@ -22,6 +29,11 @@ protected:
             .screenshot = [](const std::string&) { FAIL() << "Only the playtest tool takes screenshots"; },
         };
         Playtest::Script(lines).Run(stage);
+    }
+
+    void UseScreen(ScreenSize size) {
+        driver.host.screenWidth = size.width;
+        driver.host.screenHeight = size.height;
     }
 
     void TearDown() override { EXPECT_THAT(driver.TakeUnexpectedErrors(), testing::IsEmpty()); }

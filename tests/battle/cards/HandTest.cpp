@@ -216,19 +216,10 @@ TEST_F(HandTest, AHandStaysSoundWithNothingToDrawAndCardsLeavingWhileItShakes) {
     EXPECT_EQ(driver.Query("CardsSystem._view.deckPositions[1].point.Object.Position"), placed);
 }
 
-struct ScreenSize {
-    int width, height;
-
-    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-};
-
 /// The bonus-card picker on the portrait screens of a usual phone, of a tablet and of the narrowest phone.
 class PickerLayoutTest : public HandTest, public testing::WithParamInterface<ScreenSize> {
 protected:
-    void SetUp() override {
-        driver.host.screenWidth = GetParam().width;
-        driver.host.screenHeight = GetParam().height;
-    }
+    void SetUp() override { UseScreen(GetParam()); }
 
     /// What the widget covers on the screen, in UI units from its centre, however it is scaled or turned.
     static Rect OnScreen(const UIWidget& widget) {

@@ -12,19 +12,10 @@ namespace {
 
 using Engine::Camera;
 
-struct ScreenSize {
-    int width, height;
-
-    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-};
-
 /// The towers final of the first level that has one, on the portrait screens of a usual and of the narrowest phone.
 class CastleViewTest : public ScreenTest, public testing::WithParamInterface<ScreenSize> {
 protected:
-    void SetUp() override {
-        driver.host.screenWidth = GetParam().width;
-        driver.host.screenHeight = GetParam().height;
-    }
+    void SetUp() override { UseScreen(GetParam()); }
 
     /// Plays level 21 with the cards of a new player, until the army has stormed the towers and the countdown is over.
     void StormTheCastle() {
