@@ -43,7 +43,7 @@ Vec2 VirtualCamera::HalfExtent() const {
 
 std::optional<Vec3> VirtualCamera::FramingPosition() {
     if (!framing.group) return std::nullopt;
-    framing.group->Collect(_balls);
+    framing.group->Collect(_balls, TargetGroup::Extent::Body);
     if (_balls.empty()) return std::nullopt;
 
     const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
@@ -77,8 +77,10 @@ VirtualCamera::Edges VirtualCamera::Touch(const glm::mat3& axes, Vec2 share, Vec
     return edges;
 }
 
-// Steps back until the group fits within the limit, then sideways until it is inside it.
+// Steps back until the group fits within the limit, then sideways until it is inside it. The frame is composed round
+// the members' bodies, but the limit holds all of each, with what it carries.
 void VirtualCamera::KeepGroupInView() {
+    framing.group->Collect(_balls, TargetGroup::Extent::Whole);
     if (_balls.empty()) return;
     const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
     const Edges edges = Touch(axes, framing.screenLimit, Vec2(0.5f));

@@ -24,7 +24,7 @@ struct GroupFraming {
     Ref<TargetGroup> group;
     Vec2 screenShare{0.9f, 0.6f};  // of the width and the height that the group may fill
     Vec2 screenPosition{0.5f};     // of that frame's middle, from the bottom left
-    Vec2 screenLimit{0.9f};        // of the width and the height, about the middle, that no member leaves
+    Vec2 screenLimit{0.9f};        // of the width and the height, about the middle, that no part of a member leaves
     float minDistance = 20;
     float maxDistance = 80;
 

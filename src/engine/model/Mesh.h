@@ -16,12 +16,19 @@ struct Vertex {
     std::uint8_t part = 0;  // the rigid part that carries it: an index into the model's pose
 };
 
+/// A box along the axes of the model's space.
+struct Box {
+    glm::vec3 min;
+    glm::vec3 max;
+};
+
 /// The triangles of a whole model. For a triangle a, b, c, `cross(b - a, c - a)` points outward.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     glm::vec3 min;  // the corners of the box round the rest pose
     glm::vec3 max;
+    std::vector<Box> parts;  // round each rigid part at rest, by its index; one without triangles has min above max
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/model/MeshBuilder.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/model/Model.h"
 #include "engine/model/Paint.h"
@@ -91,11 +93,15 @@ private:
     void AddSurface(const Surface& surface, const Paint& paint, float glow) {
         const auto first = std::uint32_t(_mesh.vertices.size());
         if (first == 0) _mesh.min = _mesh.max = surface.points.front().position;
+        constexpr float Far = std::numeric_limits<float>::max();
+        _mesh.parts.resize(std::max(_mesh.parts.size(), _part + size_t(1)), Box{glm::vec3(Far), glm::vec3(-Far)});
+        Box& part = _mesh.parts[_part];
         const glm::u8vec3 color(ToByte(paint.color.r), ToByte(paint.color.g), ToByte(paint.color.b));
         for (const Surface::Point& point : surface.points) {
             _mesh.vertices.push_back({point.position, point.normal, color, ToByte(paint.team), ToByte(glow), _part});
             _mesh.min = glm::min(_mesh.min, point.position);
             _mesh.max = glm::max(_mesh.max, point.position);
+            part = {glm::min(part.min, point.position), glm::max(part.max, point.position)};
         }
         for (const std::uint32_t index : surface.indices) _mesh.indices.push_back(first + index);
     }

@@ -66,6 +66,28 @@ TEST_F(RendererTest, ALitModelKeepsItsOwnColoursAndIsBrighter) {
     EXPECT_GT(lit.g + lit.b, unlit.g + unlit.b + 40) << "plainly lit";
 }
 
+// A tower's roof that the explosion throws about shows its broad underside. Even turned to the sun, that stays in the
+// roof's own shade: a flat face no brighter than the slopes, which would read as a red disc rather than a roof.
+TEST_F(RendererTest, AFallingRoofShowsItsUndersideInShade) {
+    constexpr float BaseDepth = 0.9f;  // of Models/Castle/TowerTop, below its origin
+    block.model = Resources::Load<Model>("Models/Castle/TowerTop");
+    Object& roof = block.GetObject();
+    const auto brightness = [](glm::ivec4 color) { return color.r + color.g + color.b; };
+
+    // Seen from above, the slopes all round; the one that faces the sun is the brightest of them.
+    int sunlitSlope = 0;
+    const Image upright = renderer.Capture();
+    for (const Image::Pixel& pixel : upright.pixels) {
+        if (pixel.r > 2 * pixel.g) sunlitSlope = std::max(sunlitSlope, brightness(pixel));
+    }
+
+    const Vec3 toSun = -glm::normalize(Lighting::Current().sunDirection);
+    roof.SetRotation(FromToRotation(-Axis::Up, toSun));
+    const glm::ivec4 underside = ColorAt(roof.Position() - toSun * BaseDepth);
+    EXPECT_GT(underside.r, 2 * underside.g) << "still the roof's red";
+    EXPECT_LT(brightness(underside), sunlitSlope - 40);
+}
+
 TEST_F(RendererTest, UnderAFadingScreenTheFieldOfTheFrameBeforeIsKeptWhileTheCameraStays) {
     Scenes::Load("Test/Veil");
     Object& camera = Camera::Main()->GetObject();
