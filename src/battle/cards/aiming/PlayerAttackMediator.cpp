@@ -5,11 +5,20 @@
 #include "battle/cards/aiming/UnitsHighlighter.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/spawning/NewEntityCheck.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/host/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/input/UICamera.h"
 #include "game/save/SaveSystem.h"
+#include "ui/kit/screen/UISpace.h"
 
 namespace Brackwater {
 namespace {
+
+constexpr float CircleClearance = 24;   // UI units between the circle and the lifted card
+constexpr int CircleSamples = 32;       // points of the circle that are projected to find where it is on the screen
+constexpr float ReturnSeconds = 0.25f;  // for the card to fade back in once the circle is clear of it
 
 /// A card earns its reward once at each of its upgrade levels.
 void RewardFirstUse(const Card& card, Vec3 point) {
@@ -48,12 +57,44 @@ void PlayerAttackMediator::UnselectCard() {
 
 void PlayerAttackMediator::ShowDecal(Vec3 point) {
     if (!_selectedCard) return;
+    _aimPoint = point;
     circleDecal->radius = _selectedCard->UpgradedRadius();
     circleDecal->Show();
     circleDecal->Draw(point);
     unitTrigger->SetRadius(_selectedCard->UpgradedRadius());
     unitTrigger->GetObject().SetPosition(point);
     unitTrigger->SetActive(true);
+}
+
+// After the tweens, so that the card is measured where it is drawn in this frame.
+void PlayerAttackMediator::LateUpdate() {
+    Card* card = _selectedCard;
+    if (!card) return;
+    const bool isInTheWay = circleDecal->Active() && CoversCircle(*card);
+    card->SetAlpha(isInTheWay ? 0 : std::min(1.0f, card->Alpha() + Time::Delta() / ReturnSeconds));
+}
+
+bool PlayerAttackMediator::CoversCircle(const Card& card) const {
+    const Camera* camera = Camera::Main();
+    const float uiHeight = UISize().y;
+    if (!camera || uiHeight <= 0) return false;
+
+    std::optional<Rect> circle;
+    for (int i = 0; i < CircleSamples; ++i) {
+        const float angle = float(i) * glm::two_pi<float>() / CircleSamples;
+        const Vec3 point = _aimPoint + circleDecal->radius * Vec3(std::cos(angle), 0, std::sin(angle));
+        const Vec2 pixel(camera->WorldToScreenPoint(point));
+        circle = circle ? circle->Union({pixel, pixel}) : Rect{pixel, pixel};
+    }
+    const float clearance = CircleClearance * float(Screen::Height()) / uiHeight;
+    const Rect local = card.Widget().LocalRect();
+    const Object& object = card.GetObject();
+    Rect face{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 pixel = UICamera::WorldToScreenPoint(object.ToWorld(Vec3(corner, 0)));
+        face = face.Union({pixel, pixel});
+    }
+    return !Rect{circle->min - clearance, circle->max + clearance}.Intersection(face).IsEmpty();
 }
 
 void PlayerAttackMediator::HideDecal() {

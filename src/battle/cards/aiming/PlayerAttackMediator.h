@@ -11,7 +11,8 @@ class UnitTrigger;
 class UnitsHighlighter;
 
 /// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, and
-/// lifting it uses the card on the lit units.
+/// lifting it uses the card on the lit units. The lifted card gives way to the circle: it is not drawn while it would
+/// cover it, and comes back once the circle has moved clear.
 class PlayerAttackMediator : public Component {
 public:
     Ref<UnitsHighlighter> playerUnitsHighlighter;
@@ -26,12 +27,17 @@ public:
     void Attack(Vec3 point);
 
     void Start() override;
+    void LateUpdate() override;
 
     DESCRIBE(PlayerAttackMediator, Component,
              FIELDS(playerUnitsHighlighter, enemyUnitsHighlighter, circleDecal, unitTrigger), PROPERTIES(_selectedCard))
 
 private:
+    /// Whether the card, where it stands now, is over the circle or too near it.
+    bool CoversCircle(const Card& card) const;
+
     Ref<Card> _selectedCard;
+    Vec3 _aimPoint{0};
 };
 
 }  // namespace Brackwater

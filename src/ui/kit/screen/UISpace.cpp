@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/ui/input/UICamera.h"
 
 namespace Brackwater {
 
@@ -22,6 +24,23 @@ Vec3 ConvertToUICoordinates(Vec3 worldPosition) {
 Vec3 UIPositionOf(const Object& object) {
     const UIRoot* root = UIRoot::Main();
     return root ? Vec3(Vec2(root->GetObject().ToLocal(object.Position())), 0) : Vec3();
+}
+
+std::optional<Rect> CoveredOnScreen(Object& tree) {
+    std::optional<Rect> covered;
+    tree.Visit(
+        [&](Object& object) {
+            const UIWidget* widget = object.GetComponent<UIWidget>();
+            if (!widget || !widget->IsVisible() || widget->Size() == Vec2()) return;
+            const Rect local = widget->LocalRect();
+            for (const Vec2& corner :
+                 {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+                const Vec2 pixel = UICamera::WorldToScreenPoint(object.ToWorld(Vec3(corner, 0)));
+                covered = covered ? covered->Union({pixel, pixel}) : Rect{pixel, pixel};
+            }
+        },
+        Include::Active);
+    return covered;
 }
 
 }  // namespace Brackwater

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "framework/Namespaces.h"
 
@@ -15,5 +17,9 @@ Vec3 ConvertToUICoordinates(Vec3 worldPosition);
 
 /// Where an object of the UI stands, however deep it is nested.
 Vec3 UIPositionOf(const Object& object);
+
+/// What the widgets of the tree that can be seen cover on the screen, however they are scaled or turned: in pixels from
+/// the bottom left. None when nothing of it shows.
+std::optional<Rect> CoveredOnScreen(Object& tree);
 
 }  // namespace Brackwater
