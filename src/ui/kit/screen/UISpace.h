@@ -13,6 +13,10 @@ Vec2 UISize();
 /// Where the main camera shows a point of the world. Its depth is dropped, also behind the camera.
 Vec3 ConvertToUICoordinates(Vec3 worldPosition);
 
+/// The part of the view that a box of the world shows on, the box being along the world's axes: the rectangle round
+/// where its eight corners are on the screen.
+Rect ConvertToUIRect(Vec3 center, Vec3 extents);
+
 /// Where an object of the UI stands, however deep it is nested.
 Vec3 UIPositionOf(const Object& object);
 
