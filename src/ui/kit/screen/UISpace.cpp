@@ -34,4 +34,14 @@ Vec3 UIPositionOf(const Object& object) {
     return root ? Vec3(Vec2(root->GetObject().ToLocal(object.Position())), 0) : Vec3();
 }
 
+Rect UIRectOf(const UIWidget& widget) {
+    const UIRoot* root = UIRoot::Main();
+    if (!root) return {};
+    const Rect local = widget.LocalRect();
+    const Object& object = widget.GetObject();
+    const Vec2 low = root->GetObject().ToLocal(object.ToWorld(Vec3(local.min, 0)));
+    const Vec2 high = root->GetObject().ToLocal(object.ToWorld(Vec3(local.max, 0)));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
 }  // namespace Brackwater

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/Namespaces.h"
 
 namespace Brackwater {
@@ -19,5 +20,8 @@ Rect ConvertToUIRect(Vec3 center, Vec3 extents);
 
 /// Where an object of the UI stands, however deep it is nested.
 Vec3 UIPositionOf(const Object& object);
+
+/// Where a widget lies, however deep it is nested; it is taken to be upright.
+Rect UIRectOf(const UIWidget& widget);
 
 }  // namespace Brackwater
