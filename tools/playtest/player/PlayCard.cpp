@@ -21,7 +21,7 @@ using namespace Brackwater;
 constexpr int AimingFrames = 4;
 
 /// Holds the card with the finger where `finger` says, frame by frame.
-void Drag(Driver& driver, int index, const std::function<Vec2()>& finger) {
+void Drag(Driver& driver, int index, const std::function<Vec2()>& finger, Finger afterwards) {
     const Vec2 start = driver.Locate(fmt::format("CardsSystem.CurrentCards[{}]", index));
     const Ref<Card> card = The<CardsSystem>().CurrentCards()[index];
 
@@ -34,7 +34,7 @@ void Drag(Driver& driver, int index, const std::function<Vec2()>& finger) {
 
     // The camera or the target may be moving.
     for (int frame = 0; frame < AimingFrames && Camera::Main(); ++frame) driver.Move(finger());
-    driver.Release();
+    if (afterwards == Finger::LetsGo) driver.Release();
 }
 
 Vec2 PixelOf(Vec3 groundPoint) {
@@ -42,8 +42,10 @@ Vec2 PixelOf(Vec3 groundPoint) {
 }
 
 /// The finger goes wherever the aim then lands on the target, since the game may take the aim above the finger.
-void Aim(Driver& driver, int index, const std::function<Vec3()>& target) {
-    Drag(driver, index, [&] { return PixelOf(target()) - Vec2(0, PredictionSystem::TouchOffsetInPixels()); });
+void Aim(Driver& driver, int index, const std::function<Vec3()>& target, Finger afterwards) {
+    Drag(
+        driver, index, [&] { return PixelOf(target()) - Vec2(0, PredictionSystem::TouchOffsetInPixels()); },
+        afterwards);
 }
 
 /// Where the squad's living members stand, on average; the unit alone when it has no squad.
@@ -61,26 +63,29 @@ Vec3 MiddleOf(const Unit& unit) {
 
 }  // namespace
 
-void PlayCard(Driver& driver, int index, Vec3 groundPoint) {
-    Aim(driver, index, [=] { return groundPoint; });
+void PlayCard(Driver& driver, int index, Vec3 groundPoint, Finger finger) {
+    Aim(
+        driver, index, [=] { return groundPoint; }, finger);
 }
 
-void PlayCardOnSide(Driver& driver, int index, Owner side) {
+void PlayCardOnSide(Driver& driver, int index, Owner side, Finger finger) {
     driver.RequireRunning();
     const auto& units = side == Owner::Player ? The<UnitsSystem>().PlayerUnits() : The<UnitsSystem>().EnemyUnits();
     if (units.empty()) throw Failure("that side has no unit");
 
-    Aim(driver, index,
-        [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; });
+    Aim(
+        driver, index,
+        [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; }, finger);
 }
 
-void PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath) {
+void PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath, Finger finger) {
     driver.RequireRunning();
     Engine::Object* object = ObjectOf(Resolve(unitPath));
     const Ref<Unit> unit = object ? object->GetComponent<Unit>() : nullptr;
     if (!unit) throw Failure("`{}` is no unit", unitPath);
 
-    Drag(driver, index, [unit, place = MiddleOf(*unit)] { return PixelOf(unit ? MiddleOf(*unit) : place); });
+    Drag(
+        driver, index, [unit, place = MiddleOf(*unit)] { return PixelOf(unit ? MiddleOf(*unit) : place); }, finger);
 }
 
 }  // namespace Playtest
