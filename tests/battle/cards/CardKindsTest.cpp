@@ -349,7 +349,7 @@ TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
         Hand().Reset().AddCard(*prefab, true);
         for (const Vec3& place : {PlayerPlace, EnemyPlace, EmptyPlace}) {
             driver.Wait(0.6);
-            if (Hand().CardsInHand() > 0) Playtest::PlayCard(driver, 0, place);
+            if (Hand().CardsInHand() > 0) EXPECT_TRUE(Playtest::PlayCard(driver, 0, place));
             EXPECT_NE(ShownTip(), Eaten);
         }
         driver.Wait(1);
