@@ -353,7 +353,7 @@ TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
         Hand().Reset().AddCard(*prefab, true);
         for (const Vec3& place : {PlayerPlace, EnemyPlace, EmptyPlace}) {
             driver.Wait(0.6);
-            if (Hand().CardsInHand() > 0) Playtest::PlayCard(driver, 0, place);
+            if (Hand().CardsInHand() > 0) EXPECT_TRUE(Playtest::PlayCard(driver, 0, place));
             EXPECT_NE(ShownTip(), Eaten);
         }
         driver.Wait(1);
@@ -415,7 +415,7 @@ TEST_F(CardKindsTest, NoLabelCoversTheUnitsThatTheNextCardAimsAt) {
         }
         return area;
     };
-    Playtest::PlayCard(driver, 0, EnemyPlace, Playtest::Finger::Holds);
+    ASSERT_TRUE(Playtest::PlayCard(driver, 0, EnemyPlace, Playtest::Finger::Holds));
     const auto& lit = Scenes::FindComponent<PlayerAttackMediator>()->enemyUnitsHighlighter->HighlightedUnits();
     ASSERT_EQ(lit.size(), 4u);
     driver.Wait(UIFadeSeconds);
