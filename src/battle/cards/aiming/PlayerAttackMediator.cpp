@@ -4,18 +4,23 @@
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/aiming/UnitsHighlighter.h"
 #include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/Unit.h"
 #include "battle/units/spawning/NewEntityCheck.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Device.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/input/UICamera.h"
 #include "game/save/SaveSystem.h"
 #include "ui/kit/screen/UISpace.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 namespace {
 
+/// UI units above a unit's collider that count as the unit's own: its badge shows there.
+constexpr float BadgeRoom = 40;
 constexpr float CircleClearance = 24;   // UI units between the circle and the lifted card
 constexpr int CircleSamples = 32;       // points of the circle that are projected to find where it is on the screen
 constexpr float ReturnSeconds = 0.25f;  // for the card to fade back in once the circle is clear of it
@@ -36,6 +41,21 @@ void PlayerAttackMediator::Start() {
     The<PredictionSystem>().OnRelease.Add(this, &PlayerAttackMediator::Attack);
     The<PredictionSystem>().OnHold.Add(this, &PlayerAttackMediator::ShowDecal);
     HideDecal();
+}
+
+void PlayerAttackMediator::ClearLitUnits() {
+    _litAreas.clear();
+    for (const UnitsHighlighter* highlighter : {playerUnitsHighlighter.Get(), enemyUnitsHighlighter.Get()}) {
+        for (const Unit* unit : highlighter->HighlightedUnits()) {
+            const auto* collider = unit->GetComponent<Collider>();
+            if (!collider) continue;
+            const Volume volume = collider->WorldVolume();
+            Rect area = ConvertToUIRect(volume.center, volume.Extents());
+            area.max.y += BadgeRoom;
+            _litAreas.push_back(area);
+        }
+    }
+    if (!_litAreas.empty()) The<FlyingLabelsController>().HideLabelsOver(_litAreas);
 }
 
 void PlayerAttackMediator::SelectCard(Card& card) {
@@ -70,6 +90,7 @@ void PlayerAttackMediator::ShowDecal(Vec3 point) {
 void PlayerAttackMediator::LateUpdate() {
     Card* card = _selectedCard;
     if (!card) return;
+    ClearLitUnits();
     const bool isInTheWay = circleDecal->Active() && CoversCircle(*card);
     card->SetAlpha(isInTheWay ? 0 : std::min(1.0f, card->Alpha() + Time::Delta() / ReturnSeconds));
 }

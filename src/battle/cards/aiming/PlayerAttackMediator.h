@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "framework/Namespaces.h"
 
@@ -10,9 +12,9 @@ class CircleDecal;
 class UnitTrigger;
 class UnitsHighlighter;
 
-/// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, and
-/// lifting it uses the card on the lit units. The lifted card gives way to the circle: it is not drawn while it would
-/// cover it, and comes back once the circle has moved clear.
+/// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, floating
+/// labels keep off the lit units, and lifting it uses the card on them. The lifted card gives way to the circle: it is
+/// not drawn while it would cover it, and comes back once the circle has moved clear.
 class PlayerAttackMediator : public Component {
 public:
     Ref<UnitsHighlighter> playerUnitsHighlighter;
@@ -33,11 +35,13 @@ public:
              FIELDS(playerUnitsHighlighter, enemyUnitsHighlighter, circleDecal, unitTrigger), PROPERTIES(_selectedCard))
 
 private:
+    void ClearLitUnits();
     /// Whether the card, where it stands now, is over the circle or too near it.
     bool CoversCircle(const Card& card) const;
 
     Ref<Card> _selectedCard;
     Vec3 _aimPoint{0};
+    std::vector<Rect> _litAreas;  // kept, so that aiming allocates nothing
 };
 
 }  // namespace Brackwater
