@@ -10,8 +10,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/frame/SceneCollector.h"
-#include "engine/ui/UIWidget.h"
-#include "engine/ui/input/UICamera.h"
 #include "framework/core/RookEngine.h"
 #include "levels/LevelContainer.h"
 #include "levels/flow/FightChecker.h"
@@ -20,6 +18,7 @@
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/stages/SubLevelsSwitcher.h"
 #include "support/GameTest.h"
+#include "ui/kit/screen/UISpace.h"
 
 namespace Brackwater {
 namespace {
@@ -41,29 +40,6 @@ Rect Around(const std::vector<Vec2>& pixels) {
     return rect;
 }
 
-/// Where the widget's own rectangle is drawn, in pixels from the bottom left.
-Rect OnScreen(const UIWidget& widget) {
-    const Rect local = widget.LocalRect();
-    std::vector<Vec2> corners;
-    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        corners.push_back(UICamera::WorldToScreenPoint(widget.GetObject().ToWorld(Vec3(corner, 0))));
-    }
-    return Around(corners);
-}
-
-/// What the visible widgets of the tree cover together.
-std::optional<Rect> Extent(Object& tree) {
-    std::optional<Rect> extent;
-    tree.Visit(
-        [&](Object& object) {
-            const auto* widget = object.GetComponent<UIWidget>();
-            if (!widget || !widget->IsVisible() || widget->Size() == Vec2()) return;
-            extent = extent ? extent->Union(OnScreen(*widget)) : OnScreen(*widget);
-        },
-        Include::Active);
-    return extent;
-}
-
 /// Levels with the player's own deck, played stage by stage for the biggest army their hands give: each card that adds
 /// or multiplies soldiers goes on the army first. The army is measured whenever it has settled, each of its units as it
 /// is drawn, posed, with whatever it holds; and the lifted card in every frame of the aiming.
@@ -81,7 +57,7 @@ protected:
         const auto& hand = The<CardsSystem>();
         for (const Card* card : hand.CurrentCards()) {
             if (card != hand.SelectedCard() && card->Widget().IsVisible())
-                pieces.emplace_back(card->GetObject().Name() + " in the hand", OnScreen(card->Widget()));
+                pieces.emplace_back(card->GetObject().Name() + " in the hand", ScreenRectOf(card->Widget()));
         }
         for (Object* piece : {&The<InGameRVAddUnitController>().View().btnAddUnit->GetObject(),
                               &The<InGameRVCardController>().View().btnFreeCard->GetObject(),
@@ -89,7 +65,7 @@ protected:
                               &The<InGameController>().View().dioramaCashBar->GetObject(),
                               &The<InGameController>().View().gemsBar->GetObject(),
                               &The<InGameController>().View().ticketsBar->GetObject()}) {
-            if (const std::optional<Rect> extent = Extent(*piece)) pieces.emplace_back(piece->Name(), *extent);
+            if (const std::optional<Rect> extent = CoveredOnScreen(*piece)) pieces.emplace_back(piece->Name(), *extent);
         }
         return pieces;
     }
@@ -135,7 +111,7 @@ protected:
             const Vec3 point = middle + level->circleDecal->radius * Vec3(std::cos(angle), 0, std::sin(angle));
             pixels.emplace_back(camera.WorldToScreenPoint(point));
         }
-        const Rect overlap = Around(pixels).Intersection(OnScreen(card->Widget()));
+        const Rect overlap = Around(pixels).Intersection(ScreenRectOf(card->Widget()));
         if (overlap.IsEmpty()) return;
         ++coveredFrames;
         if (overlap.Size().x * overlap.Size().y > widestCover.x * widestCover.y) widestCover = overlap.Size();

@@ -11,7 +11,6 @@
 #include "engine/host/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/input/UICamera.h"
 #include "game/save/SaveSystem.h"
 #include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/labels/FlyingLabelsController.h"
@@ -108,14 +107,7 @@ bool PlayerAttackMediator::CoversCircle(const Card& card) const {
         circle = circle ? circle->Union({pixel, pixel}) : Rect{pixel, pixel};
     }
     const float clearance = CircleClearance * float(Screen::Height()) / uiHeight;
-    const Rect local = card.Widget().LocalRect();
-    const Object& object = card.GetObject();
-    Rect face{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const Vec2 pixel = UICamera::WorldToScreenPoint(object.ToWorld(Vec3(corner, 0)));
-        face = face.Union({pixel, pixel});
-    }
-    return !Rect{circle->min - clearance, circle->max + clearance}.Intersection(face).IsEmpty();
+    return !Rect{circle->min - clearance, circle->max + clearance}.Intersection(ScreenRectOf(card.Widget())).IsEmpty();
 }
 
 void PlayerAttackMediator::HideDecal() {
