@@ -4,6 +4,7 @@
 #include "battle/units/UnitsSystem.h"
 #include "battle/units/hazards/Trap.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Time.h"
 #include "framework/core/RookEngine.h"
 #include "levels/finals/CastleParts.h"
 #include "levels/finals/LevelFinalCastleTowers.h"
@@ -31,11 +32,17 @@ protected:
 
     struct Sight {
         int setTraps = 0;  // of the enemy's, that had not yet run out when the final began
-        int stormers = 0;  // the living soldiers when the countdown of the winning try ended
+        int stormers = 0;  // the living soldiers when the countdown of the winning try ran out, or would have
         int outside = 0;   // of those, the ones that had not passed the gate
     };
 
     bool Holds(std::string_view query) { return driver.Query(query) == "true"; }
+
+    /// The countdown starts a second after the first soldier is in, and runs for the final's length. Towers that all
+    /// fall end the storm sooner, but the stragglers have until then all the same.
+    double CountdownEnd(double stormStart) {
+        return stormStart + 1 + std::stod(driver.Query("LevelFinalCastleTowers._eventLength").value_or("0"));
+    }
 
     Sight PlayLevel() {
         const int shown = GetParam().level;
@@ -48,23 +55,28 @@ protected:
         Sight sight;
         Ref<OnTriggerEnterEvent> gate;
         const auto inside = std::make_shared<std::set<const Unit*>>();  // the gate may outlive this call
-        bool wasStorming = false;
+        std::optional<double> countdownEnd;
         driver.afterFrame = [&] {
             if (!Holds("LevelFinalCastleTowers._isScenarioStarted")) {
                 sight.setTraps = int(std::ranges::count_if(Scenes::FindComponents<Trap>(), [](const Trap* trap) {
                     return trap->GetOwner() == Owner::Enemy && !trap->IsSpent();
                 }));
             }
-            // Each try brings a final of its own.
-            auto* pass = Scenes::FindComponent<OnTriggerEnterEvent>();
+            // Each try brings a final of its own. Its gate has a trigger of its own too, in front of the doors.
+            const auto* towers = Scenes::FindComponent<LevelFinalCastleTowers>();
+            const Object* passage = towers ? towers->GetObject().Find("pass") : nullptr;
+            auto* pass = passage ? passage->GetComponent<OnTriggerEnterEvent>() : nullptr;
             if (!pass) return;
             if (pass != gate.Get()) {
                 gate = pass;
                 inside->clear();
+                countdownEnd.reset();
+                sight.stormers = sight.outside = 0;
                 pass->OnUnitEntered.Add([inside](Unit& unit) { inside->insert(&unit); });
             }
-            const bool isStorming = Holds("LevelFinalCastleTowers._isMassacreStarted");
-            if (std::exchange(wasStorming, isStorming) && !isStorming) {
+            if (!countdownEnd && Holds("LevelFinalCastleTowers._isMassacreStarted"))
+                countdownEnd = CountdownEnd(Time::Now());
+            if (countdownEnd && Time::Now() >= *countdownEnd && !sight.stormers) {
                 const auto army = Army::Living(The<UnitsSystem>().PlayerUnits());
                 sight.stormers = int(army.size());
                 sight.outside =
@@ -86,11 +98,12 @@ TEST_P(CastleStormTest, TheWholeArmyIsInTheYardBeforeTheCountdownEnds) {
         EXPECT_GT(sight.setTraps, 0) << "The traps were spent in the fight, so this shows nothing.";
 }
 
-// Every level of the campaign that ends in a castle, and the one whose traps lie in the army's way at every screen.
+// Every fifth level ends in a castle, until the levels come at random. Level 31's tar lies in the army's way, so it is
+// stormed at every screen.
 INSTANTIATE_TEST_SUITE_P(, CastleStormTest,
                          testing::Values(Storm{21, {828, 1792}}, Storm{26, {828, 1792}}, Storm{36, {828, 1792}},
-                                         Storm{31, {828, 1792}, true}, Storm{31, {768, 1024}, true},
-                                         Storm{31, {720, 1680}, true}));
+                                         Storm{41, {828, 1792}}, Storm{31, {828, 1792}, true},
+                                         Storm{31, {768, 1024}, true}, Storm{31, {720, 1680}, true}));
 
 }  // namespace
 }  // namespace Brackwater
