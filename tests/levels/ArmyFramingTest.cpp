@@ -8,7 +8,6 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/frame/SceneCollector.h"
 #include "framework/core/RookEngine.h"
 #include "levels/LevelContainer.h"
@@ -18,12 +17,11 @@
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/stages/SubLevelsSwitcher.h"
 #include "support/GameTest.h"
+#include "support/OnScreen.h"
 #include "ui/kit/screen/UISpace.h"
 
 namespace Brackwater {
 namespace {
-
-using Engine::Camera;
 
 struct Case {
     int level;
@@ -34,9 +32,9 @@ struct Case {
     }
 };
 
-Rect Around(const std::vector<Vec2>& pixels) {
+Rect Around(const std::vector<Vec2>& points) {
     Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& pixel : pixels) rect = rect.Union({pixel, pixel});
+    for (const Vec2& point : points) rect = rect.Union({point, point});
     return rect;
 }
 
@@ -57,7 +55,7 @@ protected:
         const auto& hand = The<CardsSystem>();
         for (const Card* card : hand.CurrentCards()) {
             if (card != hand.SelectedCard() && card->Widget().IsVisible())
-                pieces.emplace_back(card->GetObject().Name() + " in the hand", ScreenRectOf(card->Widget()));
+                pieces.emplace_back(card->GetObject().Name() + " in the hand", OnScreen(card->Widget()));
         }
         for (Object* piece : {&The<InGameRVAddUnitController>().View().btnAddUnit->GetObject(),
                               &The<InGameRVCardController>().View().btnFreeCard->GetObject(),
@@ -65,28 +63,26 @@ protected:
                               &The<InGameController>().View().dioramaCashBar->GetObject(),
                               &The<InGameController>().View().gemsBar->GetObject(),
                               &The<InGameController>().View().ticketsBar->GetObject()}) {
-            if (const std::optional<Rect> extent = CoveredOnScreen(*piece)) pieces.emplace_back(piece->Name(), *extent);
+            if (const Rect extent = Extent(*piece); extent.Size() != Vec2()) pieces.emplace_back(piece->Name(), extent);
         }
         return pieces;
     }
 
     void MeasureArmy(std::string_view moment) {
-        const Camera& camera = *Camera::Main();
-        const Rect screen{Vec2(0), Screen::Size()};
+        const Rect screen{-UISize() / 2.0f, UISize() / 2.0f};
         const auto pieces = Pieces();
         ++measures;
         for (const Unit* unit : The<UnitsSystem>().PlayerUnits()) {
             _figure.Clear();
             Engine::SceneCollector(_figure, {}).Add(unit->GetObject());
-            std::vector<Vec2> pixels;
-            for (const Vec3& corner : Engine::MeshCorners(_figure))
-                pixels.emplace_back(camera.WorldToScreenPoint(corner));
-            if (pixels.empty()) continue;
-            const Rect figure = Around(pixels);
+            std::vector<Vec2> points;
+            for (const Vec3& corner : Engine::MeshCorners(_figure)) points.emplace_back(ConvertToUICoordinates(corner));
+            if (points.empty()) continue;
+            const Rect figure = Around(points);
             const auto fault = [&](std::string_view what) {
                 if (hiddenUnits++ == 0)
-                    firstHidden = fmt::format("{}: a {} at ({:.0f}, {:.0f}) from the top left, {}", moment,
-                                              unit->GetObject().Name(), figure.Center().x,
+                    firstHidden = fmt::format("{}: a {} at ({:.0f}, {:.0f}) UI units from the top left, {}", moment,
+                                              unit->GetObject().Name(), figure.Center().x - screen.min.x,
                                               screen.max.y - figure.Center().y, what);
             };
             if (figure.Intersection(screen) != figure) fault("leaves the screen");
@@ -103,15 +99,14 @@ protected:
         ++aimedFrames;
         if (!card->Widget().IsVisible()) return;
 
-        const Camera& camera = *Camera::Main();
         const Vec3 middle = level->unitTrigger->Position();
-        std::vector<Vec2> pixels;
+        std::vector<Vec2> points;
         for (int i = 0; i < 64; ++i) {
             const float angle = float(i) * glm::two_pi<float>() / 64;
             const Vec3 point = middle + level->circleDecal->radius * Vec3(std::cos(angle), 0, std::sin(angle));
-            pixels.emplace_back(camera.WorldToScreenPoint(point));
+            points.emplace_back(ConvertToUICoordinates(point));
         }
-        const Rect overlap = Around(pixels).Intersection(ScreenRectOf(card->Widget()));
+        const Rect overlap = Around(points).Intersection(OnScreen(card->Widget()));
         if (overlap.IsEmpty()) return;
         ++coveredFrames;
         if (overlap.Size().x * overlap.Size().y > widestCover.x * widestCover.y) widestCover = overlap.Size();
@@ -157,7 +152,7 @@ protected:
     std::string firstHidden;
     int aimedFrames = 0;
     int coveredFrames = 0;  // in which the lifted card covers some of the ring
-    Vec2 widestCover{0};    // in pixels
+    Vec2 widestCover{0};    // in UI units
 
 private:
     Engine::DrawList _figure;
@@ -192,7 +187,7 @@ TEST_P(ArmyFramingTest, TheArmyStandsClearOfTheHandTheOffersAndTheBarsAndTheLift
     EXPECT_GT(aimedFrames, 30);
     EXPECT_EQ(hiddenUnits, 0) << "in " << measures << " measures; the first, " << firstHidden;
     EXPECT_EQ(coveredFrames, 0) << "of " << aimedFrames << ", by " << widestCover.x << "x" << widestCover.y
-                                << " pixels at the most";
+                                << " UI units at the most";
 }
 
 // Each deals the biggest army of its stages: level 21 in one, 22 in two and 40 in three.
