@@ -126,7 +126,10 @@ void LevelFinalCastleTowers::GrantBoosters(Action callback) const {
     for (Ref<BaseBooster>& booster : boosters) {
         if (!booster) booster = Catalogue().GetRandomBooster();
     }
-    The<BoostersController>().ShowBoosters(boosters, BoosterOrigin::Level).OnHided(std::move(callback)).Show();
+    // The win is stored in this frame too, so the boosters are paid for: a game that ends while they are opened opens
+    // them at the next launch, and the level is not played for them again.
+    The<BoostersController>().ShowBoosters(boosters).Show();
+    callback();
 }
 
 }  // namespace Brackwater

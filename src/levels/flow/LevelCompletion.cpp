@@ -20,6 +20,7 @@
 #include "levels/screens/ingame/InGameController.h"
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/screens/revive/ReviveController.h"
+#include "meta/collection/boosters/BoostersController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
@@ -154,18 +155,21 @@ Routine LevelCompletion::StartFinal() {
 void LevelCompletion::CompleteLevel() {
     if (_isAbandoned) return;
     HideUnusedSystems();
-    const auto survivors = Army::Survivors();
-    for (Unit* unit : survivors) unit->Victory();
-    CollectDioramaCoins(survivors);
-    CollectBossExp(survivors);
+    KeepWin(Army::Survivors());
     StartRoutine(Celebrate());
 }
 
 Routine LevelCompletion::Celebrate() {
+    co_await Until([] { return !The<BoostersController>().IsShown(); });
+    const auto survivors = Army::Survivors();
+    for (Unit* unit : survivors) unit->Victory();
+    FlyDioramaCoins(survivors);
+    FlyBossExp(survivors);
+
     co_await Seconds(ConfettiDelay);
     if (confettiVFX) confettiVFX->Play();
     co_await Seconds(DebriefingDelay - ConfettiDelay);
-    AddNewcardsToInventory(false);
+    ShowNewCardAndDebriefing();
     LevelContainer::Instance()->AllowCameraRotation(false);
 }
 

@@ -11,6 +11,7 @@ namespace Brackwater {
 
 class BaseBooster;
 class CameraService;
+class Card;
 class LevelFinal;
 class GameSettings;
 class Unit;
@@ -32,6 +33,10 @@ public:
 
     /// Opens the next stage. A side that was wiped out since the last one is judged now.
     void ResetCompletedLevel();
+
+    /// Stores the win in its frame: the level counts as passed, with all that it pays, and the debriefing's reward is
+    /// owed. A game that ends from then on goes on with the next level. Then, once the boosters that a final may have
+    /// handed over are opened, celebrates and opens the debriefing.
     void CompleteLevel();
     void LoseLevel();
 
@@ -59,12 +64,16 @@ private:
     void ReviveHandler();
     void WinStage();
     Routine StartFinal();
+    void KeepWin(const std::vector<Ref<Unit>>& survivors);
     Routine Celebrate();
+    void ShowNewCardAndDebriefing();
     Routine ShowGameOver();
     Routine ReviveUnits();
 
-    void CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors);
-    void CollectBossExp(const std::vector<Ref<Unit>>& survivors) const;
+    void CollectDioramaCoins(int unitsAlive);
+    void CollectBossExp();
+    void FlyDioramaCoins(const std::vector<Ref<Unit>>& survivors);
+    void FlyBossExp(const std::vector<Ref<Unit>>& survivors) const;
     void CoinCollectHandler();
 
     Ref<BaseBooster> _firstBooster;  // what the towers final grants; a random one in place of none
@@ -74,11 +83,15 @@ private:
     Ref<CameraService> _cameraService;
 
     Ref<LevelFinal> _final;
+    Ref<Card> _unlockedCard;
     int _currentSublevel = 0;
     double _lastFinalTime = 0;
     int _playerUnitsOnStart = 0;
     int _coinsLeft = 0;  // icons still on their way
     int _coinsPerIcon = 1;
+    int _iconsPerUnit = 0;
+    int _bossExp = 0;
+    bool _isWinKept = false;
     bool _isLevelCompleted = false;
     bool _isAbandoned = false;
     bool _bossKilled = false;
