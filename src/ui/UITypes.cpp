@@ -10,6 +10,7 @@
 #include "ui/kit/payment/RewardedButton.h"
 #include "ui/kit/screen/ScreenHelper.h"
 #include "ui/kit/widgets/AutoMotion.h"
+#include "ui/kit/widgets/HideWhileCovered.h"
 #include "ui/kit/widgets/SimpleGrid.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
 #include "ui/overlays/health/HealthViews.h"
@@ -29,6 +30,7 @@ namespace Brackwater {
 
 void RegisterUITypes() {
     RegisterTypes<UIElement, UIButtonTrigger, RewardedButton, PreloaderView, SimpleGrid, AutoRotation, AutoScale>();
+    RegisterTypes<HideWhileCovered>();
     RegisterTypes<ResizeScreenHandler, ScreenHelper, ScreenView, PopupView, FadingView>();
     RegisterTypes<TransitionView, PopupNotifyView, NewCardView>();
     RegisterTypes<LobbyView, LevelProgressView, LevelProgressIndicator, NavBarView, NavBarButton, OfferCarousel>();

@@ -1,6 +1,8 @@
+#include "battle/cards/aiming/CardActivationEffects.h"
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/dealing/AvailablePickerCards.h"
 #include "battle/cards/dealing/LevelDeck.h"
+#include "battle/cards/hand/CardRail.h"
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/buffs/UnitBuff.h"
 #include "battle/units/combat/Health.h"
@@ -16,6 +18,7 @@
 #include "levels/LevelTest.h"
 #include "levels/flow/FightChecker.h"
 #include "levels/stages/SubLevelsSwitcher.h"
+#include "playtest/player/PlayCard.h"
 #include "ui/overlays/labels/FlyingLabel.h"
 
 namespace Brackwater {
@@ -84,6 +87,25 @@ TEST_F(StagesTest, PortalsScriptsAndForceFieldsWaitForTheFight) {
     Level().fightChecker->StartFight();
     Play("expect UnitSpawner.IsActive == true\nexpect UnitPassiveAttack.IsRunning == true");
     EXPECT_TRUE(driver.Until([&] { return !shielded || !shielded->UnitHealth().IsInvincible(); }, 15));
+}
+
+TEST_F(StagesTest, TheRestOfTheHandGoesWithTheLastFoeOfAStage) {
+    StartBattle(TwoStages);
+    The<CardsSystem>().AddCard(*Resources::Load<Card>("Cards/Digits/Minus3"), true);
+    Play("wait 1\nplay 2 enemy");
+    // In the frame of the last death, before the stage is judged won. The played card still shows where it fell.
+    EXPECT_FALSE(Level().levelCompletion->IsLevelCompleted());
+    EXPECT_EQ(The<CardsSystem>().CardsInHand(), 0);
+    EXPECT_THAT(Scenes::FindComponents<CardRail>(), testing::IsEmpty());
+    EXPECT_THAT(Scenes::FindComponents<CardPanel>(), testing::SizeIs(1));
+    ExpectSecondHand();
+}
+
+TEST_F(StagesTest, ACardThatGoesWithTheLastFoeUnderTheFingerIsARefusedMove) {
+    StartBattle(TwoStages);
+    RookDelayed::Call(&Level(), 0, [] { KillAll(Owner::Enemy); });
+    EXPECT_FALSE(Playtest::PlayCard(driver, 0, {0, 0, 14}));
+    ExpectSecondHand();
 }
 
 TEST_F(StagesTest, AStageWonBeforeTheUnitsAttackKeepsThemCalm) {

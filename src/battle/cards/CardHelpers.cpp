@@ -78,6 +78,12 @@ bool IsPlayerTargetsBoss(const Targets& units) {
     return std::ranges::all_of(units, &Unit::IsBoss);
 }
 
+Vec3 MiddleOf(const Targets& units) {
+    Vec3 sum(0);
+    for (const Unit* unit : units) sum += unit->Position();
+    return units.empty() ? sum : sum / float(units.size());
+}
+
 Vec3& TipOffset() {
     return PerLaunch<TipPlace>().point;
 }

@@ -26,6 +26,9 @@ bool IsPlayerTargetsCharmedUnit(const Targets& units);
 bool IsPlayerTargetsStaticUnit(const Targets& units);
 bool IsPlayerTargetsBoss(const Targets& units);
 
+/// Where the units stand on average; the origin for none. A text about all of them shows there once.
+Vec3 MiddleOf(const Targets& units);
+
 /// The world point over which every tip appears while it is in view. The data-driven cards move it to their drop.
 Vec3& TipOffset();
 

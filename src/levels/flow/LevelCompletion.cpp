@@ -8,6 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/delayed/RookDelayed.h"
 #include "framework/inject/RookInject.h"
 #include "framework/log/A.h"
 #include "game/save/SaveSystem.h"
@@ -107,6 +108,13 @@ void LevelCompletion::GameStartedHandler() {
 
 void LevelCompletion::EnemyUnitDiedHandler(const Unit& unit) {
     if (unit.IsBoss()) _bossKilled = true;
+    if (_isLevelCompleted || !The<UnitsSystem>().EnemyDamageables().empty()) return;
+
+    // The stage is won once the registry has heard the last death out, but what is left of its hand can no longer be
+    // played: it goes in this frame, once the card that took the last foe has been played out.
+    RookDelayed::Call(this, 0, [this] {
+        if (!_isLevelCompleted && The<UnitsSystem>().EnemyDamageables().empty()) The<CardsSystem>().Reset();
+    });
 }
 
 // Winning

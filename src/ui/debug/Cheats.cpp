@@ -58,6 +58,8 @@ std::string GrantRandomCards() {
 void JumpToNextLevel(Game& game, Action onLoaded) {
     AddTo(Saved().levelIndex, 1);
     AddTo(Saved().displayLevelIndex, 1);
+    // Kept at once, so that the game comes back to the level that the panel and the lobby show.
+    The<SaveSystem>().Save();
     A::Log(fmt::format("Jump to level: {}", Saved().levelIndex), "NextLevelCommand");
     The<InGameController>().ClearBattle();
     The<LobbyController>().Hide();

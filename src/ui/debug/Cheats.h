@@ -18,8 +18,8 @@ void AddDioramaCoins(int amount);
 /// Grants a few copies of some random consumable cards, and lists them, one a line.
 std::string GrantRandomCards();
 
-/// Leaves the present level for the next, behind the transition cover. Past the last level it saves and loads a random
-/// one. `onLoaded` runs when the cover has begun to lift.
+/// Leaves the present level for the next, behind the transition cover, and saves the raised indices. Past the last
+/// level it loads a random one. `onLoaded` runs when the cover has begun to lift.
 void JumpToNextLevel(Game& game, Action onLoaded);
 
 }  // namespace Brackwater::Cheats

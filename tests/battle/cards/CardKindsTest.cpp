@@ -2,12 +2,16 @@
 
 #include "battle/cards/CardHelpers.h"
 #include "battle/cards/CardPlayTest.h"
+#include "battle/cards/aiming/PlayerAttackMediator.h"
+#include "battle/cards/aiming/UnitsHighlighter.h"
 #include "battle/units/effects/UnitEffects.h"
 #include "battle/units/hazards/Trap.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/text/Localization.h"
 #include "game/catalogue/EntitiesRegistry.h"
 #include "ui/kit/screen/UISpace.h"
+#include "ui/kit/widgets/UITweens.h"
 #include "ui/overlays/labels/FlyingLabel.h"
 
 namespace Brackwater {
@@ -349,7 +353,7 @@ TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
         Hand().Reset().AddCard(*prefab, true);
         for (const Vec3& place : {PlayerPlace, EnemyPlace, EmptyPlace}) {
             driver.Wait(0.6);
-            if (Hand().CardsInHand() > 0) Playtest::PlayCard(driver, 0, place);
+            if (Hand().CardsInHand() > 0) EXPECT_TRUE(Playtest::PlayCard(driver, 0, place));
             EXPECT_NE(ShownTip(), Eaten);
         }
         driver.Wait(1);
@@ -357,6 +361,71 @@ TEST_F(CardKindsTest, EveryCardCanBePlayedOnUnitsWithoutASquad) {
         ExpectSoundSquads();
         ClearField();
     }
+}
+
+std::vector<const FlyingLabel*> LabelsSaying(std::string_view text) {
+    std::vector<const FlyingLabel*> labels;
+    for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
+        if (label->IsVisible() && label->Caption() == text) labels.push_back(label);
+    }
+    return labels;
+}
+
+TEST_F(CardKindsTest, ACardThatChangesUnitsFarApartSaysSoOnceOverTheirMiddle) {
+    // Wide enough apart that a text over each would stand clear of the others. Their middle is a step off the drop.
+    const Vec3 spread[] = {{-1, 0, 0}, {3, 0, 0}, {1, 0, 2.5f}, {1, 0, -2.5f}};
+    const Vec3 middle{1, 0, 0};
+    const struct {
+        std::string_view card, side, text;
+        Vec3 place;
+    } cases[] = {{"Support/Heal", "Player", "+50% HP", PlayerPlace}, {"Spells/Curse", "Enemy", "-50% HP", EnemyPlace}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.card);
+        for (const Vec3& offset : spread)
+            SpawnDummy(test.side == "Player" ? Owner::Player : Owner::Enemy, test.place + offset);
+        DropCard(test.card, test.place);
+        driver.Step();
+        const auto labels = LabelsSaying(test.text);
+        EXPECT_EQ(labels.size(), 1u);
+        for (const FlyingLabel* label : labels) EXPECT_LT(Distance(label->WorldPosition(), test.place + middle), 0.3f);
+        driver.Wait(3);
+        ClearField();
+    }
+}
+
+TEST_F(CardKindsTest, NoLabelCoversTheUnitsThatTheNextCardAimsAt) {
+    for (const float x : {-1.5f, 1.5f}) {
+        for (const float z : {-1.f, 1.f}) Spawn("Enemy/Bear", EnemyPlace + Vec3(x, 0, z));
+    }
+    DropCard("Spells/Curse", EnemyPlace);
+    Deal("Spells/Fireball");
+    ASSERT_EQ(LabelsSaying("-50% HP").size(), 1u);
+
+    // Where a bear is on the screen: round the box of its collider.
+    const auto areaOf = [](const Unit& unit) {
+        const Volume volume = unit.GetComponent<Collider>()->WorldVolume();
+        Rect area{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float x : {-1.f, 1.f}) {
+            for (const float y : {-1.f, 1.f}) {
+                for (const float z : {-1.f, 1.f}) {
+                    const Vec2 corner = ConvertToUICoordinates(volume.center + Vec3(x, y, z) * volume.Extents());
+                    area = {glm::min(area.min, corner), glm::max(area.max, corner)};
+                }
+            }
+        }
+        return area;
+    };
+    ASSERT_TRUE(Playtest::PlayCard(driver, 0, EnemyPlace, Playtest::Finger::Holds));
+    const auto& lit = Scenes::FindComponent<PlayerAttackMediator>()->enemyUnitsHighlighter->HighlightedUnits();
+    ASSERT_EQ(lit.size(), 4u);
+    driver.Wait(UIFadeSeconds);
+    for (const FlyingLabel* label : Scenes::FindComponents<FlyingLabel>()) {
+        if (!label->IsVisible()) continue;
+        for (const Unit* bear : lit) {
+            EXPECT_TRUE(label->TextRect().Intersection(areaOf(*bear)).IsEmpty()) << label->Caption();
+        }
+    }
+    driver.Release();
 }
 
 }  // namespace

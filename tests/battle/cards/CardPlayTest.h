@@ -34,7 +34,7 @@ protected:
 
     Ref<Card> DropCard(std::string_view name, Vec3 point) {
         const Ref<Card> card = Deal(name);
-        Playtest::PlayCard(driver, 0, point);
+        EXPECT_TRUE(Playtest::PlayCard(driver, 0, point));
         return card;
     }
 

@@ -95,6 +95,22 @@ TEST_F(Touches, TheFrontmostVisibleAreaTakesTheTouch) {
     EXPECT_EQ(NameAt({0, 0}), "");
 }
 
+// Only what would take a touch at the widget's middle from in front of it covers it: not its own buttons, not a
+// picture, not what lies behind or beside it.
+TEST_F(Touches, AWidgetIsCoveredByAnAreaInFrontOfItsMiddle) {
+    Build(R"("target": {"UIPanel": {"depth": 2, "size": [200, 200]}, "children": {"own": {"base": "Button"}}},
+        "behind": {"base": "Button", "UIPanel": {"depth": 1}},
+        "beside": {"base": "Button", "position": [150, 0, 0], "UIPanel": {"depth": 3}},
+        "picture": {"UIPanel": {"depth": 3}, "children": {"art": {"UISprite": {"size": [400, 400]}}}},
+        "popup": {"base": "Button", "UIPanel": {"depth": 3, "alpha": 0}})");
+    const UIWidget& target = Get("target");
+    EXPECT_FALSE(UICamera::IsCovered(target));
+    Get("popup").SetAlpha(1);
+    EXPECT_TRUE(UICamera::IsCovered(target));
+    Get("target").SetAlpha(0);
+    EXPECT_FALSE(UICamera::IsCovered(target)) << "one that is not drawn";
+}
+
 TEST_F(Touches, AreasAreTurnedScaledPaddedAndClipped) {
     Build(R"("turned": {"base": "Button", "rotation": [0, 0, 45], "scale": 0.5, "UITouchArea": {"padding": 20}},
         "window": {"position": [0, 500, 0], "UIPanel": {"size": [100, 100], "clip": true},

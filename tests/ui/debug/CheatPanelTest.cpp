@@ -59,6 +59,17 @@ TEST_F(CheatPanel, TheJumpFromTheLastLevelSavesAndLoadsARandomOne) {
     Play(fmt::format("expect stored.levelIndex == {}\n expect stored.displayLevelIndex == 3", levels));
 }
 
+TEST_F(CheatPanel, TheNextLevelIsStoredAsShownSoThatARelaunchComesBackToIt) {
+    JumpToNextLevel();
+    Play(R"(expect CheatPanelView.lblLevel.text == "Current Level 2"
+            expect stored.levelIndex == 1
+            expect stored.displayLevelIndex == 2
+            kill
+            launch
+            until visible(LobbyView.btnStart) == true
+            expect LobbyController.CurrentLevel == 2)");
+}
+
 TEST_F(CheatPanel, TheCardCheatPassesOverUnfitCardsAndStopsWhenThePoolIsEmpty) {
     const auto card = [&](const std::string& key, bool isConsumable, int unlockLevel) {
         assets.Write(key, fmt::format(R"({{"base": "Cards/Unknown", "EntityData": {{"universalKey": "{}"}},

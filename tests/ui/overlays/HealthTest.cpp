@@ -1,6 +1,9 @@
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/input/UICamera.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "ui/KitTest.h"
+#include "ui/kit/screen/UISpace.h"
 #include "ui/overlays/health/HealthBarController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 
@@ -74,6 +77,31 @@ TEST_F(HealthTest, ABadgeStandsOverItsWorldPoint) {
     const Vec3 point = Camera::Main()->ScreenPointToRay({200, 1300}).At(30);
     Badges().SetPositionWorld(index, point);
     EXPECT_LT(glm::distance(UICamera::ScreenCenterOf(badge->GetObject()), Vec2(200, 1300)), 0.1f);
+}
+
+TEST_F(HealthTest, ABadgeStaysBelowTheBarsAtTheTopOfTheScreen) {
+    InGameController& screen = The<InGameController>();
+    screen.ShowCashBar(true).ShowDioramaCashBar(true).ShowRestartButton(true).Show();
+    driver.Wait(0.5);
+
+    // Round the middle of a thing of the UI, that size.
+    const auto around = [](const Object& object, Vec2 size) {
+        const Vec2 middle = UIPositionOf(object);
+        return Rect{middle - size / 2.0f, middle + size / 2.0f};
+    };
+    const auto at = [](Vec2 pixel) { return Camera::Main()->ScreenPointToRay(pixel).At(30); };
+    for (const CashBar* bar : {screen.View().cashBar.Get(), screen.View().dioramaCashBar.Get()}) {
+        const Object& pill = *bar->label->GetObject().Parent();
+        Badges().SetPositionWorld(index, at(UICamera::ScreenCenterOf(pill)));
+        EXPECT_TRUE(around(badge->GetObject(), badge->Widget().Size())
+                        .Intersection(around(pill, pill.GetComponent<UIWidget>()->Size()))
+                        .IsEmpty())
+            << bar->GetObject().Name() << " covers the badge at " << UIPositionOf(badge->GetObject()).y;
+    }
+
+    // Over a point above the screen, it is gone with it.
+    Badges().SetPositionWorld(index, at({200, Screen::Size().y + 60}));
+    EXPECT_GT(UIPositionOf(badge->GetObject()).y, UISize().y / 2);
 }
 
 TEST_F(HealthTest, APlainBarIsNotResetByItsRelease) {

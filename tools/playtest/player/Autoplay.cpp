@@ -132,8 +132,8 @@ private:
     bool PlayOneCard() {
         const auto hand = The<CardsSystem>().CurrentCards();
         for (const CardMove& move : _care == Care::Careless ? CarelessMoves(_random) : SensibleMoves()) {
-            PlayCard(_driver, move.index, move.point);
-            _driver.Wait(AfterCardSeconds);
+            // A card that leaves the hand under the finger, as its stage is won, is refused; the hand has changed.
+            if (PlayCard(_driver, move.index, move.point)) _driver.Wait(AfterCardSeconds);
             if (The<CardsSystem>().CurrentCards() != hand) return true;
         }
         return false;

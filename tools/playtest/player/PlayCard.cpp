@@ -20,21 +20,29 @@ using namespace Brackwater;
 /// Enough for a physics step to find the units under the aim, and for them to be lit.
 constexpr int AimingFrames = 4;
 
-/// Holds the card with the finger where `finger` says, frame by frame.
-void Drag(Driver& driver, int index, const std::function<Vec2()>& finger) {
+bool IsInHand(const Card* card) {
+    const auto& hand = The<CardsSystem>().CurrentCards();
+    return card && std::ranges::find(hand, card) != hand.end();
+}
+
+/// Holds the card with the finger where `finger` says, frame by frame. False when the card left the hand before the
+/// finger could take it.
+bool Drag(Driver& driver, int index, const std::function<Vec2()>& finger, Finger afterwards) {
     const Vec2 start = driver.Locate(fmt::format("CardsSystem.CurrentCards[{}]", index));
     const Ref<Card> card = The<CardsSystem>().CurrentCards()[index];
 
     driver.Press(start);
     if (The<CardsSystem>().SelectedCard() != card) driver.Move(start + Vec2(0, Screen::Size().y / 4));
-    if (!card || The<CardsSystem>().SelectedCard() != card) {
+    if (!IsInHand(card) || The<CardsSystem>().SelectedCard() != card) {
         driver.Release();
+        if (!IsInHand(card)) return false;
         throw Failure("card {} could not be picked up", index);
     }
 
     // The camera or the target may be moving.
     for (int frame = 0; frame < AimingFrames && Camera::Main(); ++frame) driver.Move(finger());
-    driver.Release();
+    if (afterwards == Finger::LetsGo) driver.Release();
+    return true;
 }
 
 Vec2 PixelOf(Vec3 groundPoint) {
@@ -42,8 +50,10 @@ Vec2 PixelOf(Vec3 groundPoint) {
 }
 
 /// The finger goes wherever the aim then lands on the target, since the game may take the aim above the finger.
-void Aim(Driver& driver, int index, const std::function<Vec3()>& target) {
-    Drag(driver, index, [&] { return PixelOf(target()) - Vec2(0, PredictionSystem::TouchOffsetInPixels()); });
+bool Aim(Driver& driver, int index, const std::function<Vec3()>& target, Finger afterwards) {
+    return Drag(
+        driver, index, [&] { return PixelOf(target()) - Vec2(0, PredictionSystem::TouchOffsetInPixels()); },
+        afterwards);
 }
 
 /// Where the squad's living members stand, on average; the unit alone when it has no squad.
@@ -61,26 +71,29 @@ Vec3 MiddleOf(const Unit& unit) {
 
 }  // namespace
 
-void PlayCard(Driver& driver, int index, Vec3 groundPoint) {
-    Aim(driver, index, [=] { return groundPoint; });
+bool PlayCard(Driver& driver, int index, Vec3 groundPoint, Finger finger) {
+    return Aim(
+        driver, index, [=] { return groundPoint; }, finger);
 }
 
-void PlayCardOnSide(Driver& driver, int index, Owner side) {
+bool PlayCardOnSide(Driver& driver, int index, Owner side, Finger finger) {
     driver.RequireRunning();
     const auto& units = side == Owner::Player ? The<UnitsSystem>().PlayerUnits() : The<UnitsSystem>().EnemyUnits();
     if (units.empty()) throw Failure("that side has no unit");
 
-    Aim(driver, index,
-        [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; });
+    return Aim(
+        driver, index,
+        [unit = units.front(), place = units.front()->Position()] { return unit ? unit->Position() : place; }, finger);
 }
 
-void PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath) {
+bool PlayCardOnSquad(Driver& driver, int index, std::string_view unitPath, Finger finger) {
     driver.RequireRunning();
     Engine::Object* object = ObjectOf(Resolve(unitPath));
     const Ref<Unit> unit = object ? object->GetComponent<Unit>() : nullptr;
     if (!unit) throw Failure("`{}` is no unit", unitPath);
 
-    Drag(driver, index, [unit, place = MiddleOf(*unit)] { return PixelOf(unit ? MiddleOf(*unit) : place); });
+    return Drag(
+        driver, index, [unit, place = MiddleOf(*unit)] { return PixelOf(unit ? MiddleOf(*unit) : place); }, finger);
 }
 
 }  // namespace Playtest

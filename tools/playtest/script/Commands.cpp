@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Failure.h"
 #include "playtest/player/Autoplay.h"
 #include "playtest/player/Monkey.h"
 #include "playtest/player/PlayCard.h"
@@ -100,19 +101,26 @@ Command ReadMove(Words& words) {
     return [=](Stage& stage) { stage.driver.Move(stage.driver.Locate(target), seconds); };
 }
 
+/// A script means its card to be played.
+void RequirePlayed(bool isPlayed, int index) {
+    if (!isPlayed) throw Failure("card {} left the hand under the finger", index);
+}
+
+/// `play` lets go of the card once it aims; `aim` keeps the finger on the screen.
+template <Finger Afterwards>
 Command ReadPlay(Words& words) {
     const int index = words.TakeCount("the index of a card");
     if (const bool isPlayer = words.TakeIf("player"); isPlayer || words.TakeIf("enemy")) {
         const auto side = isPlayer ? Brackwater::Owner::Player : Brackwater::Owner::Enemy;
-        return [=](Stage& stage) { PlayCardOnSide(stage.driver, index, side); };
+        return [=](Stage& stage) { RequirePlayed(PlayCardOnSide(stage.driver, index, side, Afterwards), index); };
     }
     if (words.TakeIf("middle")) {
         return [=, unit = words.TakeText("the path of a unit")](Stage& stage) {
-            PlayCardOnSquad(stage.driver, index, unit);
+            RequirePlayed(PlayCardOnSquad(stage.driver, index, unit, Afterwards), index);
         };
     }
     const Engine::Vec3 point{words.TakeNumber("player, enemy, middle or an x"), 0, words.TakeNumber("a z")};
-    return [=](Stage& stage) { PlayCard(stage.driver, index, point); };
+    return [=](Stage& stage) { RequirePlayed(PlayCard(stage.driver, index, point, Afterwards), index); };
 }
 
 Command ReadAutoplay(Words& words) {
@@ -185,6 +193,7 @@ Command ReadScreenshot(Words& words) {
 }
 
 const std::map<std::string, Command (*)(Words&)> Readers = {
+    {"aim", ReadPlay<Finger::Holds>},
     {"allow-error", ReadAllowError},
     {"autoplay", ReadAutoplay},
     {"clock", ReadClock},
@@ -195,7 +204,7 @@ const std::map<std::string, Command (*)(Words&)> Readers = {
     {"launch", ReadBare<&Driver::Launch>},
     {"monkey", ReadMonkey},
     {"move", ReadMove},
-    {"play", ReadPlay},
+    {"play", ReadPlay<Finger::LetsGo>},
     {"press", ReadPress},
     {"print", ReadPrint},
     {"quit", ReadBare<&Driver::Quit>},

@@ -4,12 +4,19 @@
 #include "battle/cards/aiming/PredictionSystem.h"
 #include "battle/cards/aiming/UnitsHighlighter.h"
 #include "battle/cards/hand/CardsSystem.h"
+#include "battle/units/Unit.h"
 #include "battle/units/spawning/NewEntityCheck.h"
 #include "engine/host/Device.h"
+#include "engine/physics/Collider.h"
 #include "game/save/SaveSystem.h"
+#include "ui/kit/screen/UISpace.h"
+#include "ui/overlays/labels/FlyingLabelsController.h"
 
 namespace Brackwater {
 namespace {
+
+/// UI units above a unit's collider that count as the unit's own: its badge shows there.
+constexpr float BadgeRoom = 40;
 
 /// A card earns its reward once at each of its upgrade levels.
 void RewardFirstUse(const Card& card, Vec3 point) {
@@ -27,6 +34,25 @@ void PlayerAttackMediator::Start() {
     The<PredictionSystem>().OnRelease.Add(this, &PlayerAttackMediator::Attack);
     The<PredictionSystem>().OnHold.Add(this, &PlayerAttackMediator::ShowDecal);
     HideDecal();
+}
+
+void PlayerAttackMediator::LateUpdate() {
+    if (_selectedCard) ClearLitUnits();
+}
+
+void PlayerAttackMediator::ClearLitUnits() {
+    _litAreas.clear();
+    for (const UnitsHighlighter* highlighter : {playerUnitsHighlighter.Get(), enemyUnitsHighlighter.Get()}) {
+        for (const Unit* unit : highlighter->HighlightedUnits()) {
+            const auto* collider = unit->GetComponent<Collider>();
+            if (!collider) continue;
+            const Volume volume = collider->WorldVolume();
+            Rect area = ConvertToUIRect(volume.center, volume.Extents());
+            area.max.y += BadgeRoom;
+            _litAreas.push_back(area);
+        }
+    }
+    if (!_litAreas.empty()) The<FlyingLabelsController>().HideLabelsOver(_litAreas);
 }
 
 void PlayerAttackMediator::SelectCard(Card& card) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "framework/Namespaces.h"
 
@@ -10,8 +12,8 @@ class CircleDecal;
 class UnitTrigger;
 class UnitsHighlighter;
 
-/// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, and
-/// lifting it uses the card on the lit units.
+/// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, floating
+/// labels keep off the lit units, and lifting it uses the card on them.
 class PlayerAttackMediator : public Component {
 public:
     Ref<UnitsHighlighter> playerUnitsHighlighter;
@@ -26,12 +28,16 @@ public:
     void Attack(Vec3 point);
 
     void Start() override;
+    void LateUpdate() override;
 
     DESCRIBE(PlayerAttackMediator, Component,
              FIELDS(playerUnitsHighlighter, enemyUnitsHighlighter, circleDecal, unitTrigger), PROPERTIES(_selectedCard))
 
 private:
+    void ClearLitUnits();
+
     Ref<Card> _selectedCard;
+    std::vector<Rect> _litAreas;  // kept, so that aiming allocates nothing
 };
 
 }  // namespace Brackwater

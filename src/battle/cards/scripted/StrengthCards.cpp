@@ -1,5 +1,6 @@
 #include "battle/cards/scripted/StrengthCards.h"
 
+#include "battle/cards/CardHelpers.h"
 #include "battle/units/Unit.h"
 #include "battle/units/combat/Health.h"
 #include "framework/core/RookEngine.h"
@@ -15,27 +16,26 @@ void HealthCard::WriteFace() {
     SetLabelText("HP\n" + ChangeText());
 }
 
-void HealthCard::ShowChange(const Unit& unit) const {
-    The<FlyingLabelsController>().SpawnLabel(ChangeText() + " HP", unit.Position(), LabelKind::TipSmall);
+void HealthCard::ShowChange(const Targets& units) const {
+    if (units.empty()) return;
+    The<FlyingLabelsController>().SpawnLabel(ChangeText() + " HP", CardHelpers::MiddleOf(units), LabelKind::TipSmall);
 }
 
 void IncreaseHealthCard::Play(const Drop& drop) {
     for (Unit* unit : drop.enemyUnits) Heal(*unit);
     for (Unit* unit : drop.playerUnits) Heal(*unit);
+    ShowChange(drop.AllUnits());
 }
 
 void IncreaseHealthCard::Heal(Unit& unit) const {
     unit.UnitHealth().SetCurrentHealth(unit.MaxHP());
     unit.AddHealth(unit.MaxHP() * CalculatedHealthPercentage());
     unit.ShowBuff();
-    ShowChange(unit);
 }
 
 void ReduceHealthCard::Play(const Drop& drop) {
-    for (Unit* unit : drop.enemyUnits) {
-        unit->TakeDamage(unit->CurrentHP() * CalculatedHealthPercentage());
-        ShowChange(*unit);
-    }
+    for (Unit* unit : drop.enemyUnits) unit->TakeDamage(unit->CurrentHP() * CalculatedHealthPercentage());
+    ShowChange(drop.enemyUnits);
 }
 
 void GiantCard::Play(const Drop& drop) {

@@ -4,7 +4,7 @@
 
 namespace Brackwater {
 
-/// Changes health by a share, which it prints on its face and over each target.
+/// Changes health by a share, which it prints on its face and once over the middle of its targets.
 class HealthCard : public ScriptedCard {
     DESCRIBE(HealthCard, ScriptedCard, FIELDS(_targetHealthPercentage))
 
@@ -12,7 +12,7 @@ protected:
     explicit HealthCard(char sign) : _sign(sign) {}
 
     float CalculatedHealthPercentage() const { return 1 - _targetHealthPercentage; }
-    void ShowChange(const Unit& unit) const;
+    void ShowChange(const Targets& units) const;
 
 private:
     void WriteFace() final;

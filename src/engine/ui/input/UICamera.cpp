@@ -63,6 +63,16 @@ const UIWidget* UICamera::WidgetAt(Vec2 pixel) {
     return hit != placed.rend() ? hit->widget : nullptr;
 }
 
+bool UICamera::IsCovered(const UIWidget& widget) {
+    const std::vector<Placement> placed = PlaceScreenWidgets();
+    const auto own = std::ranges::find(placed, &widget, &Placement::widget);
+    if (own == placed.end()) return false;
+    const Vec2 middle = ScreenCenterOf(widget.GetObject());
+    return std::any_of(std::next(own), placed.end(), [&](const Placement& place) {
+        return !place.widget->GetObject().IsWithin(widget.GetObject()) && Takes(place, middle);
+    });
+}
+
 Vec3 UICamera::ScreenToWorldPoint(Vec2 pixel) {
     return {(2.0f * pixel - Screen::Size()) / Screen::Size().y, 0};
 }

@@ -20,6 +20,10 @@ public:
     /// The widget that a touch at the pixel would reach: the frontmost with a touch area or with content to scroll.
     static const UIWidget* WidgetAt(Vec2 pixel);
 
+    /// Something drawn in front of the widget, and not below it in the tree, would take a touch at its middle: a popup
+    /// hides it. A widget that is not drawn is not covered.
+    static bool IsCovered(const UIWidget& widget);
+
     /// Between pixels from the bottom left and the places of UI objects.
     static Vec3 ScreenToWorldPoint(Vec2 pixel);
     static Vec2 WorldToScreenPoint(Vec3 point);

@@ -9,11 +9,12 @@ class SlidingBar : public UIElement {
 public:
     Ref<UIWidget> container;
 
+    /// It is shown, or on its way in.
+    bool IsShown() const { return _isShown; }
+
     DESCRIBE(SlidingBar, UIElement, FIELDS(container))
 
 protected:
-    bool IsShown() const { return _isShown; }
-
     /// Asking for the state that it has, or is on its way to, changes nothing.
     void Slide(bool isShown);
 

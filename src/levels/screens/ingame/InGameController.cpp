@@ -19,6 +19,7 @@ namespace {
 
 const Vec3 FlightTargetOffset{30, 0, 0};
 constexpr float LobbyDelay = 0.7f;
+constexpr float BadgeGap = 8;  // UI units between the lowest bar and the badges, which the bars' icons overhang
 
 }  // namespace
 
@@ -38,7 +39,18 @@ InGameController& InGameController::SetValue(CashBar& bar, int value) {
 
 InGameController& InGameController::ShowBar(CashBar& bar, bool isVisible) {
     bar.Show(isVisible);
+    KeepBadgesBelowBars();
     return *this;
+}
+
+void InGameController::KeepBadgesBelowBars() const {
+    const InGameView& view = View();
+    float lowest = UISize().y / 2;
+    const SlidingBar* bars[] = {view.cashBar, view.gemsBar, view.dioramaCashBar, view.ticketsBar, view.buttonsBar};
+    for (const SlidingBar* bar : bars) {
+        if (bar->IsShown()) lowest = std::min(lowest, UIRectOf(bar->Widget()).min.y);
+    }
+    The<HealthLevelController>().SetTopClearance(UISize().y / 2 - lowest + BadgeGap);
 }
 
 Vec3 InGameController::TargetOf(const CashBar& bar) {
@@ -55,11 +67,13 @@ InGameController& InGameController::SetupGemCurrencyRemote(bool hasGems) {
         position.y = *slot++;
         bar->GetObject().SetLocalPosition(position);
     }
+    KeepBadgesBelowBars();
     return *this;
 }
 
 InGameController& InGameController::ShowRestartButton(bool isVisible) {
     isVisible ? View().buttonsBar->Show() : View().buttonsBar->Hide();
+    KeepBadgesBelowBars();
     return *this;
 }
 

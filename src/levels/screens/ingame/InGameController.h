@@ -71,6 +71,9 @@ private:
     InGameController& SetValue(CashBar& bar, int value);
     InGameController& ShowBar(CashBar& bar, bool isVisible);
     static Vec3 TargetOf(const CashBar& bar);
+
+    /// Keeps the units' badges below the bars and the button that are shown, where they rest.
+    void KeepBadgesBelowBars() const;
 };
 
 }  // namespace Brackwater

@@ -30,6 +30,7 @@ void StageTutorial::GameStartedHandler() {
 
     The<CardsSystem>().OnCardDestroyed.Add(this, &StageTutorial::CardDestroyedHandler);
     Aim();
+    The<TutorialController>().SetTarget(_lookupCard->Widget());
     _lookupCard->ShowHighlight();
     The<TutorialController>().Show();
     The<TutorialController>().LaunchTutorial();

@@ -2,6 +2,7 @@
 
 #include "ui/kit/pattern/FadingView.h"
 #include "ui/kit/pattern/ScreenController.h"
+#include "ui/kit/widgets/HideWhileCovered.h"
 
 namespace Brackwater {
 
@@ -9,15 +10,18 @@ namespace Brackwater {
 class TutorialView : public FadingView {
 public:
     Ref<UIWidget> HandPivot;
+    Ref<HideWhileCovered> coverCheck;
 
     /// The start is a world position, such as a card's; the finish is in UI space.
     void SetStartPosition(Vec3 position) { _startPosition = position; }
     void SetFinishPosition(Vec3 position) { _finishPosition = position; }
+    /// The lesson goes out of sight while this is covered.
+    void SetTarget(UIWidget& widget) { coverCheck->target = &widget; }
     void LaunchTutorial();
 
     void Hide() override;
 
-    DESCRIBE(TutorialView, FadingView, FIELDS(HandPivot))
+    DESCRIBE(TutorialView, FadingView, FIELDS(HandPivot, coverCheck))
 
 private:
     Vec3 _startPosition{0};
@@ -30,6 +34,7 @@ class TutorialController : public ScreenController<TutorialView> {
 public:
     void SetStartPosition(Vec3 cardPosition) { View().SetStartPosition(cardPosition); }
     void SetFinishPosition(Vec3 fieldPosition);
+    void SetTarget(UIWidget& card) { View().SetTarget(card); }
     void LaunchTutorial() { View().LaunchTutorial(); }
 
     DESCRIBE(TutorialController, ScreenControllerBase)

@@ -19,9 +19,29 @@ Vec3 ConvertToUICoordinates(Vec3 worldPosition) {
     return {(Vec2(camera->WorldToViewportPoint(worldPosition)) - 0.5f) * UISize(), 0};
 }
 
+Rect ConvertToUIRect(Vec3 center, Vec3 extents) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec2 point = ConvertToUICoordinates(center + side * extents);
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return rect;
+}
+
 Vec3 UIPositionOf(const Object& object) {
     const UIRoot* root = UIRoot::Main();
     return root ? Vec3(Vec2(root->GetObject().ToLocal(object.Position())), 0) : Vec3();
+}
+
+Rect UIRectOf(const UIWidget& widget) {
+    const UIRoot* root = UIRoot::Main();
+    if (!root) return {};
+    const Rect local = widget.LocalRect();
+    const Object& object = widget.GetObject();
+    const Vec2 low = root->GetObject().ToLocal(object.ToWorld(Vec3(local.min, 0)));
+    const Vec2 high = root->GetObject().ToLocal(object.ToWorld(Vec3(local.max, 0)));
+    return {glm::min(low, high), glm::max(low, high)};
 }
 
 }  // namespace Brackwater

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/Namespaces.h"
 
 namespace Brackwater {
@@ -13,7 +14,14 @@ Vec2 UISize();
 /// Where the main camera shows a point of the world. Its depth is dropped, also behind the camera.
 Vec3 ConvertToUICoordinates(Vec3 worldPosition);
 
+/// The part of the view that a box of the world shows on, the box being along the world's axes: the rectangle round
+/// where its eight corners are on the screen.
+Rect ConvertToUIRect(Vec3 center, Vec3 extents);
+
 /// Where an object of the UI stands, however deep it is nested.
 Vec3 UIPositionOf(const Object& object);
+
+/// Where a widget lies, however deep it is nested; it is taken to be upright.
+Rect UIRectOf(const UIWidget& widget);
 
 }  // namespace Brackwater

@@ -18,7 +18,7 @@ void HealthLevelController::ReleaseView(int index) {
 }
 
 void HealthLevelController::SetPosition(int index, Vec3 position) {
-    if (HealthLevelItem* badge = Badge(index)) badge->SetPosition(position);
+    if (HealthLevelItem* badge = Badge(index)) Place(*badge, position);
 }
 
 void HealthLevelController::SetPositionWorld(int index, Vec3 worldPosition) {
@@ -28,7 +28,7 @@ void HealthLevelController::SetPositionWorld(int index, Vec3 worldPosition) {
 void HealthLevelController::UpdateView(int index, int value, float fill, Vec3 position) {
     HealthLevelItem* badge = Badge(index);
     if (!badge) return;
-    badge->SetPosition(position);
+    Place(*badge, position);
     badge->AnimateValue(float(value));
     badge->SetFill(fill);
 }
@@ -51,6 +51,15 @@ void HealthLevelController::ShowView(int index, bool immediately) {
 
 void HealthLevelController::HideView(int index, bool immediately) {
     if (HealthLevelItem* badge = Badge(index)) badge->SetShown(false, immediately);
+}
+
+void HealthLevelController::Place(HealthLevelItem& badge, Vec3 position) const {
+    // Under what the screen shows at its top the badge waits at its edge, and once its point is off the screen it
+    // is gone with it.
+    const float screenTop = UISize().y / 2, half = badge.Widget().Height() / 2;
+    const float highest = screenTop - _topClearance - half;
+    if (position.y > highest && position.y < screenTop + half) position.y = highest;
+    badge.SetPosition(position);
 }
 
 HealthLevelItem* HealthLevelController::Badge(int index) const {

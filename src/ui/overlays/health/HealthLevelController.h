@@ -31,7 +31,16 @@ public:
 
     HealthLevelItem* Badge(int index) const;
 
-    DESCRIBE(HealthLevelController, ScreenControllerBase)
+    /// Keeps every badge this many UI units below the top of the screen, out of what the screens show there. A badge
+    /// over a unit that rises higher waits at that line until its point leaves the screen.
+    void SetTopClearance(float units) { _topClearance = units; }
+
+    DESCRIBE(HealthLevelController, ScreenControllerBase, PROPERTIES(_topClearance))
+
+private:
+    void Place(HealthLevelItem& badge, Vec3 position) const;
+
+    float _topClearance = 0;
 };
 
 }  // namespace Brackwater

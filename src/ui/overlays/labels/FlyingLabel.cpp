@@ -33,12 +33,15 @@ void FlyingLabel::Show() {
     _isFree = false;
     _lifeTime = initialLifeTime;
     _risingSpeed = flyingSpeed;
+    _fadeSeconds = 0;
     _tweenAlpha = DoAlpha(Label(), 0, 1, FadeInSeconds).SetEase(Ease::OutCirc);
     _tweenScale = DoScale(Label(), Vec3(0), Vec3(1), UIFadeSeconds).SetEase(Ease::OutBack);
 }
 
 void FlyingLabel::Hide(float fadeSeconds) {
+    if (_isFree && _fadeSeconds > 0 && _fadeSeconds <= fadeSeconds) return;
     _isFree = true;
+    _fadeSeconds = fadeSeconds;
     _tweenAlpha = DoAlpha(Label(), 0, fadeSeconds).SetEase(Ease::InCubic).OnComplete([this] {
         SetActive(false);
         _isVisible = false;

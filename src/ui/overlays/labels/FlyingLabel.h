@@ -36,6 +36,8 @@ public:
     /// Shows it, from the start, where that point is on the screen now.
     void Spawn(Vec3 worldPosition);
     void Show();
+
+    /// Fades it out, unless it is already fading at least as fast.
     void Hide(float fadeSeconds = FadeOutSeconds);
     void UpdateLogic(float dt);
 
@@ -65,6 +67,7 @@ private:
     int _value = 0;
     float _lifeTime = 0;
     float _risingSpeed = 0;
+    float _fadeSeconds = 0;  // of the fade out that runs, 0 while it is shown
     bool _isVisible = false;
     bool _isFree = true;
     TweenSlot _tweenAlpha;

@@ -57,6 +57,15 @@ void FlyingLabelsController::HideLabels() {
     }
 }
 
+void FlyingLabelsController::HideLabelsOver(std::span<const Rect> areas) {
+    for (FlyingLabel* label : _labelsPool) {
+        if (!label->IsVisible()) continue;
+        const Rect text = label->TextRect();
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return Overlap(text, area); }))
+            label->Hide(UIFadeSeconds);
+    }
+}
+
 void FlyingLabelsController::Execute() {
     ForEachInFlight<FlyingLabel>([](FlyingLabel& label) {
         label.UpdateLogic(Time::Delta());

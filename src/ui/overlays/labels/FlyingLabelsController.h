@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
 
     /// Fades out quickly all that are shown, for a moment that says something new.
     void HideLabels();
+
+    /// Fades out quickly those that cover any of these parts of the view, so that what lies below can be seen.
+    void HideLabelsOver(std::span<const Rect> areas);
 
     void Show() override {}
     void Hide() override {}
