@@ -14,14 +14,13 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/LevelContainer.h"
-#include "levels/finals/LevelFinalCastleTowers.h"
+#include "levels/finals/LevelFinal.h"
 #include "levels/flow/Army.h"
 #include "levels/locations/LocationsSettings.h"
 #include "levels/screens/gameover/GameOverController.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "levels/screens/offers/BattleOffers.h"
 #include "levels/screens/revive/ReviveController.h"
-#include "meta/collection/boosters/BoostersController.h"
 #include "ui/overlays/health/HealthLevelController.h"
 #include "ui/shell/lobby/LobbyController.h"
 
@@ -135,11 +134,16 @@ void LevelCompletion::WinStage() {
         The<UnitsSystem>().ForgetDiedPlayerUnits();
         if (++_currentSublevel < sublevelsCount) return;
     }
-    if (_final) {
-        StartRoutine(StartFinal());
-    } else {
-        CompleteLevel();
+    if (!_final) return CompleteLevel();
+
+    // The castle is as good as taken once anybody is left to storm it, so the level is won from this frame on.
+    const auto stormers =
+        std::ranges::count_if(Army::Survivors(), [](const Unit* unit) { return !unit->IsStationary(); });
+    if (stormers > 0) {
+        HideUnusedSystems();
+        KeepWin(int(stormers));
     }
+    StartRoutine(StartFinal());
 }
 
 Routine LevelCompletion::StartFinal() {
@@ -152,28 +156,23 @@ Routine LevelCompletion::StartFinal() {
             stormers.push_back(unit);
         }
     }
-    if (stormers.empty()) co_return LoseLevel();
-
-    if (auto* towers = _final->GetComponent<LevelFinalCastleTowers>()) {
-        towers->SetBoosters(_firstBooster, _secondBooster, _thirdBooster);
-    }
+    // Those who were to storm it may have fallen meanwhile; a stored win stands.
+    if (stormers.empty()) co_return _isWinKept ? CompleteLevel() : LoseLevel();
     _final->PlayScenario(std::move(stormers), {this, &LevelCompletion::CompleteLevel});
 }
 
 void LevelCompletion::CompleteLevel() {
     if (_isAbandoned) return;
     HideUnusedSystems();
-    KeepWin(Army::Survivors());
+    const auto survivors = Army::Survivors();
+    KeepWin(int(survivors.size()));
+    for (Unit* unit : survivors) unit->Victory();
+    FlyDioramaCoins(survivors);
+    FlyBossExp(survivors);
     StartRoutine(Celebrate());
 }
 
 Routine LevelCompletion::Celebrate() {
-    co_await Until([] { return !The<BoostersController>().IsShown(); });
-    const auto survivors = Army::Survivors();
-    for (Unit* unit : survivors) unit->Victory();
-    FlyDioramaCoins(survivors);
-    FlyBossExp(survivors);
-
     co_await Seconds(ConfettiDelay);
     if (confettiVFX) confettiVFX->Play();
     co_await Seconds(DebriefingDelay - ConfettiDelay);

@@ -34,9 +34,8 @@ public:
     /// Opens the next stage. A side that was wiped out since the last one is judged now.
     void ResetCompletedLevel();
 
-    /// Stores the win in its frame: the level counts as passed, with all that it pays, and the debriefing's reward is
-    /// owed. A game that ends from then on goes on with the next level. Then, once the boosters that a final may have
-    /// handed over are opened, celebrates and opens the debriefing.
+    /// Celebrates the win, and opens the new card and the debriefing. The win is stored before, in the frame in which
+    /// the last stage is won; a call on its own stores it here.
     void CompleteLevel();
     void LoseLevel();
 
@@ -51,7 +50,7 @@ public:
 
     DESCRIBE(LevelCompletion, Component,
              FIELDS(confettiVFX, sublevelsCount, _firstBooster, _secondBooster, _thirdBooster),
-             PROPERTIES(IsLevelCompleted, _final, _currentSublevel, _coinsLeft, _bossKilled),
+             PROPERTIES(IsLevelCompleted, _final, _currentSublevel, _coinsLeft, _bossKilled, _isWinKept),
              INJECT(_gameSettings, _cameraService))
 
 private:
@@ -64,7 +63,7 @@ private:
     void ReviveHandler();
     void WinStage();
     Routine StartFinal();
-    void KeepWin(const std::vector<Ref<Unit>>& survivors);
+    void KeepWin(int unitsAlive);
     Routine Celebrate();
     void ShowNewCardAndDebriefing();
     Routine ShowGameOver();

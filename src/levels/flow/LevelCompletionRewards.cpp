@@ -9,6 +9,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/utils/ArrayEx.h"
 #include "game/utils/Counters.h"
+#include "levels/finals/LevelFinalCastleTowers.h"
 #include "levels/flow/DioramaReward.h"
 #include "levels/flow/LevelCompletion.h"
 #include "levels/screens/LevelChange.h"
@@ -42,13 +43,18 @@ void Grant(const Card& card) {
 
 }  // namespace
 
-// All that the win pays is stored in this one frame, together with the level's advance. The icons fly later.
-void LevelCompletion::KeepWin(const std::vector<Ref<Unit>>& survivors) {
+// All that the win pays is stored in this one frame, together with the level's advance, so that a game that ends from
+// here on goes on with the next level and pays nothing twice. The icons fly later.
+void LevelCompletion::KeepWin(int unitsAlive) {
     if (std::exchange(_isWinKept, true)) return;
     const int wonLevel = Saved().displayLevelIndex;
     AddNewcardsToInventory(true);
-    CollectDioramaCoins(int(survivors.size()));
+    CollectDioramaCoins(unitsAlive);
     CollectBossExp();
+    if (auto* towers = _final ? _final->GetComponent<LevelFinalCastleTowers>() : nullptr) {
+        towers->SetBoosters(_firstBooster, _secondBooster, _thirdBooster);
+        towers->PayBoosters();
+    }
     The<DebriefingController>().Prepare(wonLevel);
     LevelChange::CountAsPassed();
 }

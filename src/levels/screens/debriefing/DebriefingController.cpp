@@ -53,7 +53,9 @@ void DebriefingController::Prepare(int wonLevel) {
     LoadRemoteConfigValue();
     Saved().unpaidLevelReward = _currentReward;
     The<SaveSystem>().Save();
-    The<BoostersController>().ShowBoosters(Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel)));
+    _freeBoosters = Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel));
+    std::erase_if(_freeBoosters, [](const Ref<BaseBooster>& booster) { return !booster; });
+    BoostersController::AddUnopened(int(_freeBoosters.size()));
 }
 
 void DebriefingController::Show() {
@@ -61,7 +63,10 @@ void DebriefingController::Show() {
     const auto goOn = [this, isAdDue] {
         AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
     };
-    The<BoostersController>().OnHided({this, goOn}).Show();
+    The<BoostersController>()
+        .ShowBoosters(std::exchange(_freeBoosters, {}), BoosterOrigin::Owed)
+        .OnHided({this, goOn})
+        .Show();
 }
 
 void DebriefingController::PayUnpaidReward() {
