@@ -404,16 +404,7 @@ TEST_F(CardKindsTest, NoLabelCoversTheUnitsThatTheNextCardAimsAt) {
     // Where a bear is on the screen: round the box of its collider.
     const auto areaOf = [](const Unit& unit) {
         const Volume volume = unit.GetComponent<Collider>()->WorldVolume();
-        Rect area{Vec2(1e9f), Vec2(-1e9f)};
-        for (const float x : {-1.f, 1.f}) {
-            for (const float y : {-1.f, 1.f}) {
-                for (const float z : {-1.f, 1.f}) {
-                    const Vec2 corner = ConvertToUICoordinates(volume.center + Vec3(x, y, z) * volume.Extents());
-                    area = {glm::min(area.min, corner), glm::max(area.max, corner)};
-                }
-            }
-        }
-        return area;
+        return ConvertToUIRect(volume.center, volume.Extents());
     };
     ASSERT_TRUE(Playtest::PlayCard(driver, 0, EnemyPlace, Playtest::Finger::Holds));
     const auto& lit = Scenes::FindComponent<PlayerAttackMediator>()->enemyUnitsHighlighter->HighlightedUnits();
