@@ -28,7 +28,8 @@ TEST_F(DebriefingTest, TheTicketTheCoinsAndTheWinAreStoredTogether) {
             expect stored.tickets == 1
             expect stored.coins == 119
             expect stored.levelIndex == 1
-            expect stored.displayLevelIndex == 2)");
+            expect stored.displayLevelIndex == 2
+            expect publisher contains "\"level\":\"1\",\"itemName\":\"main_coins\"")");
 }
 
 TEST_F(DebriefingTest, AVideoMultipliesOnlyWhenItIsWatched) {

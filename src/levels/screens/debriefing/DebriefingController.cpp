@@ -135,7 +135,7 @@ void DebriefingController::CollectReward() {
         _totalReward = ClaimedReward();
         View().SetRewardValue(_totalReward);
     }
-    REF::Helper::SendGetCoinsInDebriefing(_currentReward, _totalReward - _currentReward);
+    REF::Helper::SendGetCoinsInDebriefing(_wonLevel, _currentReward, _totalReward - _currentReward);
 
     AddTo(Saved().coins, _totalReward);
     Saved().unpaidLevelReward = 0;
