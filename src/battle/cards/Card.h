@@ -66,6 +66,11 @@ public:
     bool IsConsumable() const { return _isConsumable; }
     bool IsAffectingPlayerUnits() const { return _isAffectingPlayerUnits; }
     bool IsAffectingEnemyUnits() const { return _isAffectingEnemyUnits; }
+
+    /// A card that goes only where no unit stands. It is handed the units under its ring just to be refused on them, so
+    /// aiming it lights none.
+    virtual bool GoesOnEmptyGround() const { return false; }
+
     bool HasUpgrades() const;
     int ID() const { return GetObject().Id(); }
 

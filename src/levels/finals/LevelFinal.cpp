@@ -2,6 +2,7 @@
 
 #include "battle/units/Unit.h"
 #include "battle/units/cameras/CameraService.h"
+#include "battle/units/hazards/Trap.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/inject/RookInject.h"
 #include "levels/flow/Army.h"
@@ -15,6 +16,12 @@ constexpr float DoorExplosionRadius = 10;
 /// A unit that starts to walk switches its avoidance off, so it is set only once all have started.
 constexpr float AvoidanceDelay = 0.125f;
 
+/// The fight is over. No trap on the field may still hold back a soldier that it slowed, or slow one on the way to the
+/// gate, so that the army walks in at its own speed as it does in every final.
+void SpendTraps(Object& level) {
+    for (Trap* trap : level.GetComponentsInChildren<Trap>(Include::Inactive)) trap->Spend();
+}
+
 }  // namespace
 
 void LevelFinal::Start() {
@@ -24,6 +31,7 @@ void LevelFinal::Start() {
 void LevelFinal::PlayScenario(std::vector<Ref<Unit>> units, Action callback) {
     if (std::exchange(_isScenarioStarted, true)) return;
     The<HealthLevelController>().Hide();
+    SpendTraps(GetObject().Root());
     _units = std::move(units);
     StartRoutine(Scenario(std::move(callback)));
 }

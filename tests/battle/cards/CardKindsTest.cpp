@@ -4,6 +4,7 @@
 #include "battle/cards/CardPlayTest.h"
 #include "battle/cards/aiming/PlayerAttackMediator.h"
 #include "battle/cards/aiming/UnitsHighlighter.h"
+#include "battle/units/appearance/UnitFeedback.h"
 #include "battle/units/effects/UnitEffects.h"
 #include "battle/units/hazards/Trap.h"
 #include "engine/assets/Resources.h"
@@ -66,6 +67,7 @@ constexpr Case Cases[] = {
     {"Support/BearTrap", Ground, "", Played, "1 bearTrap"},
     {"Support/BearTrap", Own, "Soldier", NeedsSpace},
     {"Support/Barrel", Ground, "", Played, "1 explosiveBarrel"},
+    {"Support/Barrel", Foe, "Soldier", NeedsSpace},
     {"Support/Creeper", Foe, "Bear", Played, "1 creeper, 1 enemy bear hurt"},
     {"Support/Tar", Foe, "Bear", Played, "1 enemy bear hurt, 1 tar"},
     {"Units/Squad", Own, "Bear", Played, "1 bear, 5 soldier"},
@@ -417,6 +419,34 @@ TEST_F(CardKindsTest, NoLabelCoversTheUnitsThatTheNextCardAimsAt) {
         }
     }
     driver.Release();
+}
+
+// The units under the ring are what the card is refused on, not what it acts on.
+TEST_F(CardKindsTest, ACardForEmptyGroundLightsNoUnitsWhileItIsAimed) {
+    const struct {
+        std::string_view card;
+        bool lights;
+    } cases[] = {{"Support/Barrel", false},
+                 {"Support/BearTrap", false},
+                 {"Units/Cannon", false},
+                 {"Support/Tar", true},
+                 {"Spells/Fireball", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.card);
+        Muster("Enemy", "3 Soldier", EnemyPlace);
+        Deal(test.card);
+        ASSERT_TRUE(Playtest::PlayCard(driver, 0, EnemyPlace, Playtest::Finger::Holds));
+        driver.Step();
+        int lit = 0;
+        for (const Unit* unit : Registry().EnemyUnits()) {
+            const auto* highlight = unit->GetComponent<UnitHighlight>();
+            lit += highlight && highlight->IsHighlighted();
+        }
+        EXPECT_EQ(lit, test.lights ? 3 : 0);
+        driver.Release();
+        driver.Wait(SettlingSeconds);
+        ClearField();
+    }
 }
 
 }  // namespace

@@ -60,8 +60,10 @@ void PlayerAttackMediator::SelectCard(Card& card) {
     The<PredictionSystem>().SetEnabled(true);
     playerUnitsHighlighter->SetEnabled(card.IsAffectingPlayerUnits());
     enemyUnitsHighlighter->SetEnabled(card.IsAffectingEnemyUnits());
-    playerUnitsHighlighter->maxHighlightedUnits = card.UpgradedAffectedUnits();
-    enemyUnitsHighlighter->maxHighlightedUnits = card.UpgradedAffectedUnits();
+    for (UnitsHighlighter* highlighter : {playerUnitsHighlighter.Get(), enemyUnitsHighlighter.Get()}) {
+        highlighter->maxHighlightedUnits = card.UpgradedAffectedUnits();
+        highlighter->lightsUnits = !card.GoesOnEmptyGround();
+    }
 }
 
 void PlayerAttackMediator::UnselectCard() {

@@ -106,7 +106,7 @@ void UnitsHighlighter::UnitDeathHandler(IDamageable& dead) {
 }
 
 void UnitsHighlighter::Light(Unit& unit) {
-    unit.HighlightOn();
+    if (lightsUnits) unit.HighlightOn();
     if (!Contains(_highlightedUnits, unit)) _highlightedUnits.emplace_back(&unit);
 }
 

@@ -43,6 +43,7 @@ public:
     Ref<UnitTrigger> unitTrigger;
     int maxHighlightedUnits = -1;  // 0 or less for all
     Owner unitsToHighlight = Owner::Player;
+    bool lightsUnits = true;  // off: the units are taken all the same, but not lit
 
     /// In the order in which they were lit.
     Targets HighlightedUnits() const;
@@ -53,7 +54,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    DESCRIBE(UnitsHighlighter, Component, FIELDS(unitTrigger, maxHighlightedUnits, unitsToHighlight),
+    DESCRIBE(UnitsHighlighter, Component, FIELDS(unitTrigger, maxHighlightedUnits, unitsToHighlight, lightsUnits),
              PROPERTIES(HighlightedUnits))
 
 private:

@@ -9,6 +9,9 @@ class UnitsSquad;
 
 /// Puts something on empty ground.
 class PlacementCard : public ScriptedCard {
+public:
+    bool GoesOnEmptyGround() const override { return true; }
+
     DESCRIBE(PlacementCard, ScriptedCard)
 
 protected:
@@ -57,6 +60,10 @@ class ExplosiveBarrelCard : public TrapCard {
 
 /// A trap that may be dropped on units too, and fires at once.
 class SprungTrapCard : public TrapCard {
+public:
+    bool GoesOnEmptyGround() const final { return false; }
+
+private:
     Verdict Judge(const Drop&) const final { return Verdict::Played; }
     void Play(const Drop& drop) final;
 

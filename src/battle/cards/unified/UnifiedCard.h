@@ -14,6 +14,7 @@ class UnifiedCard : public Card {
 public:
     bool Use(Vec3 point, const Targets& playerUnits, const Targets& enemyUnits, bool destroy) final;
     void LoadData() final;
+    bool GoesOnEmptyGround() const final { return _canUseOnlyInFreeSpace; }
 
     /// Plays the card, or its template, on these units with no checks. Those that merge are taken out of the list.
     void UseOnUnits(Targets& units, Vec3 point, int level);

@@ -83,6 +83,11 @@ void Trap::HurtAndSlow(Unit& unit) {
 
 Routine Trap::Expire() {
     co_await Seconds(_lifeTime);
+    Spend();
+}
+
+// A lifetime that is still running finds nothing left to do when it ends.
+void Trap::Spend() {
     _trigger->SetEnabled(false);
     for (const auto& [id, unit] : std::exchange(_unitsWithModifiedSpeed, {})) {
         if (unit) unit->ResetSpeed();  // of the dead too, who may be revived

@@ -23,6 +23,10 @@ public:
     void Activate();
     void ShowSpawnEffect();
 
+    /// Ends the trap's lifetime now, fired or not: it hurts and slows no more, and those it slowed get their speed
+    /// back.
+    void Spend();
+
     /// A registered trap is a target, and keeps its side from being wiped out. Only one that units may attack can be.
     void Register();
     void Unregister();

@@ -66,6 +66,25 @@ TEST_F(HazardsTest, AWitheredCreeperGivesTheFrozenAndTheFallenTheirOwnSpeedBack)
     EXPECT_FLOAT_EQ(Speed(frozen), speed);
 }
 
+TEST_F(HazardsTest, ATarSpentBeforeItsTimeLetsGoOfItsVictimsAndTakesNoNewOnes) {
+    const Unit& victim = *SpawnDummy(Owner::Player, {1, 0, 0});
+    const float speed = Speed(victim);
+    Trap& tar = Place("Enemy/Tar");
+    tar.Activate();
+    driver.Wait(1);
+    ASSERT_LT(Speed(victim), speed);
+
+    tar.Spend();
+    const Unit& newcomer = *SpawnDummy(Owner::Player, {-1, 0, 0});
+    const float wounds = Wounds(victim);
+    driver.Wait(2);
+    EXPECT_TRUE(tar.IsSpent());
+    EXPECT_FLOAT_EQ(Speed(victim), speed);
+    EXPECT_FLOAT_EQ(Speed(newcomer), speed);
+    EXPECT_EQ(Wounds(victim), wounds);
+    EXPECT_EQ(Wounds(newcomer), 0);
+}
+
 TEST_F(HazardsTest, ABarrelHitAgainAndAgainBlowsUpOnce) {
     Trap& barrel = Place("Enemy/ExplosiveBarrel");
     const Unit& attacker = *SpawnDummy(Owner::Player, {4, 0, 0});
