@@ -48,6 +48,11 @@ void UILabel::Paint(UIPainter& painter) const {
     PaintLetters(painter);
 }
 
+float UILabel::FittedFontSize(FontMetrics& font) const {
+    UpdateLayout(font);
+    return _layout.fontSize;
+}
+
 void UILabel::UpdateLayout(FontMetrics& font) const {
     TextRequest request{text, LocalRect(), fontSize, Fractions(align), icon.empty() ? 0 : iconSize + IconGap, wrap};
     if (request == _request) return;

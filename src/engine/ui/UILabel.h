@@ -26,6 +26,9 @@ public:
     /// Shows the localised text of the term.
     void SetTerm(std::string_view newTerm);
 
+    /// The size that the text is drawn at in this font, once shrunk to fit.
+    float FittedFontSize(FontMetrics& font) const;
+
     void Paint(UIPainter& painter) const override;
     void OnCreate() override;
 

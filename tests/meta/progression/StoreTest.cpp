@@ -1,9 +1,13 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
+#include "levels/screens/ingame/InGameController.h"
+#include "meta/progression/offers/OfferController.h"
 #include "meta/progression/offers/OfferPack.h"
+#include "support/OnScreen.h"
 #include "support/ScreenTest.h"
 #include "support/TempAssets.h"
+#include "ui/shell/navbar/NavBarController.h"
 
 namespace Brackwater {
 namespace {
@@ -95,6 +99,53 @@ TEST_F(StoreTest, EveryOfferPackHasStoredKeysOfItsOwn) {
         }
     }
 }
+
+/// The offers' popups below three currency bars or four, on the portrait screens of a usual phone, of a tablet and of
+/// the narrowest phone.
+class OfferLayoutTest : public ScreenTest, public testing::WithParamInterface<std::tuple<ScreenSize, bool>> {
+protected:
+    static constexpr float LeastMargin = 32;  // UI units between the popup and what stays in sight around it
+
+    void SetUp() override { UseScreen(std::get<0>(GetParam())); }
+};
+
+// The tabs and the currency bars stay in sight around the popup, and its clock stands above the tabs.
+TEST_P(OfferLayoutTest, EachPopupStandsBetweenTheBarsAndTheTabs) {
+    OpenLobby(
+        fmt::format("set displayLevelIndex 25\nset isCardsTutorialCompleted 1\nset tickets 1\n"
+                    "remote OffersAB.useOffers true\nremote GemCurrency.IsEnabled {}",
+                    std::get<1>(GetParam())));
+    float tabsTop = std::numeric_limits<float>::lowest();
+    for (const NavBarTarget target : {NavBarTarget::Missions, NavBarTarget::Diorama, NavBarTarget::Lobby,
+                                      NavBarTarget::Cards, NavBarTarget::Shop}) {
+        tabsTop = std::max(tabsTop, Extent(The<NavBarController>().View().FindButton(target)->GetObject()).max.y);
+    }
+    float barsBottom = std::numeric_limits<float>::max();
+    const InGameView& bars = The<InGameController>().View();
+    for (const CashBar* bar :
+         {bars.cashBar.Get(), bars.gemsBar.Get(), bars.dioramaCashBar.Get(), bars.ticketsBar.Get()}) {
+        if (bar->GetObject().IsActive()) barsBottom = std::min(barsBottom, Extent(bar->GetObject()).min.y);
+    }
+
+    auto& offers = The<OfferController>();
+    for (const std::string_view pack : {"pack_recruit", "pack_titan", "pack_dragon"}) {
+        SCOPED_TRACE(pack);
+        ASSERT_TRUE(offers.TryShowOffer(pack));
+        offers.Show();
+        Play("wait 1");
+        const Rect popup = Extent(offers.View().CurrentOffer()->GetObject());
+        EXPECT_GE(popup.min.y - tabsTop, LeastMargin)
+            << "the popup from " << popup.min.y << ", the tabs to " << tabsTop;
+        EXPECT_GE(barsBottom - popup.max.y, LeastMargin)
+            << "the popup to " << popup.max.y << ", the bars from " << barsBottom;
+        Play("tap OfferView._currentOffer._closeButton\nwait 1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfferLayoutTest,
+                         testing::Combine(testing::Values(ScreenSize{828, 1792}, ScreenSize{768, 1024},
+                                                          ScreenSize{720, 1680}),
+                                          testing::Bool()));
 
 }  // namespace
 }  // namespace Brackwater

@@ -2,6 +2,7 @@
 
 #include "game/save/SaveSystem.h"
 #include "levels/screens/ingame/InGameController.h"
+#include "ui/kit/NumberText.h"
 #include "ui/shell/lobby/LobbyController.h"
 
 namespace Brackwater {
@@ -92,6 +93,27 @@ TEST_F(LobbyTest, TheBarsCloseUpWithoutGemsAndTicketsShowOnlyWhileThereAreSome) 
             expect visible(InGameView.ticketsBar.label) == true)");
     inGame.SetTickets(0);
     Play("wait 0.3\nexpect visible(InGameView.ticketsBar) == false");
+}
+
+// Rounding up would show more than there is.
+TEST_F(LobbyTest, ABalanceOfSixFiguresShowsItsFirstThreeAndItsSize) {
+    OpenLobby();
+    for (const auto& [value, text] : {std::pair(99'999.0, "99999"),
+                                      {-12.4, "-12"},
+                                      {100'000.0, "100K"},
+                                      {999'999.0, "999K"},
+                                      {1'000'000.0, "1M"},
+                                      {1'050'000.0, "1.05M"},
+                                      {12'345'678.0, "12.3M"},
+                                      {99'999'999.0, "99.9M"},
+                                      {2'147'483'647.0, "2.14B"}}) {
+        EXPECT_EQ(BalanceText(value), text);
+    }
+    auto& inGame = The<InGameController>();
+    inGame.SetCash(12'345'678);
+    Play("wait 2\nexpect InGameView.cashBar.label.Text == 12.3M");
+    inGame.SetDioramaCoinsValue(87'654'321);
+    Play("expect InGameView.dioramaCashBar.label.Text == 87.6M");
 }
 
 }  // namespace

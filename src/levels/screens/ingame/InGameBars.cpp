@@ -34,7 +34,7 @@ void CashBar::CountTo(float value) {
 void CashBar::SetValue(int value) {
     _displayValue = _currentValue = float(value);
     _isAnimate = false;
-    label->SetText(std::to_string(value));
+    label->SetText(BalanceText(value));
 }
 
 void CashBar::Update() {
@@ -45,7 +45,7 @@ void CashBar::Update() {
         _displayValue = _currentValue;
         _isAnimate = false;
     }
-    label->SetText(WholeNumberText(_displayValue));
+    label->SetText(BalanceText(_displayValue));
 }
 
 void ButtonsBar::RestartHandler() {

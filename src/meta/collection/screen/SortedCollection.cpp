@@ -3,7 +3,6 @@
 namespace Brackwater {
 
 void SortedCollection::OnCreate() {
-    _listBottom = Window().Anchors().bottom.value_or(0);
     _btnRandomDeck->EventClick.Add(this, [this] { EventRandomDeck(); });
     _btnBestDeck->EventClick.Add(this, [this] { EventBestDeck(); });
 }
@@ -51,9 +50,16 @@ SortedCollection& SortedCollection::Reposition(bool repositionContainers) {
 SortedCollection& SortedCollection::SetDeckButtonsVisible(bool isVisible) {
     _deckButtonsContainer->SetActive(isVisible);
     UIAnchors anchors = Window().Anchors();
-    anchors.bottom = _listBottom + (isVisible ? _deckButtonsRoom : 0);
+    anchors.bottom = ListBottom() + (isVisible ? _deckButtonsRoom : 0);
     _scrollViewButton->Widget().SetAnchors(anchors);
     return *this;
+}
+
+// Read when first needed: a layout that has never been switched on has had no `OnCreate`, and may already be told
+// about the buttons.
+float SortedCollection::ListBottom() {
+    if (!_listBottom) _listBottom = Window().Anchors().bottom.value_or(0);
+    return *_listBottom;
 }
 
 void SortedCollection::ScrollTo(const UpgradeableCardContainer& tile) {

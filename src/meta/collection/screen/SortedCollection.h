@@ -49,6 +49,7 @@ public:
 
 private:
     const UIWidget& Window() const { return _scrollViewButton->Widget(); }
+    float ListBottom();
 
     Ref<UITable> _table;
     std::vector<Ref<CardsGroupContainer>> _containers;
@@ -59,8 +60,8 @@ private:
     Ref<UIButtonTrigger> _mergeCardsButton;
     Ref<ShopButton> _getBustersButton;
     Ref<Object> _deckButtonsContainer;
-    float _deckButtonsRoom = 0;  // how much higher the list ends while the deck buttons stand below it
-    float _listBottom = 0;       // the window's margin from the bottom without them
+    float _deckButtonsRoom = 0;        // how much higher the list ends while the deck buttons stand below it
+    std::optional<float> _listBottom;  // the window's margin from the bottom without them, as the template has it
     Ref<UIButtonTrigger> _btnRandomDeck;
     Ref<UIButtonTrigger> _btnBestDeck;
     Ref<UIWidget> _newBestDeckVisualEffect;
