@@ -101,13 +101,17 @@ TEST_F(LevelCompletionTest, DamageToTheTowersWinsMoreBoosters) {
     Play(R"(until LevelFinalCastleTowers._isMassacreStarted == true within 15
             expect LevelFinalCastleTowers._isDoorExploded == true
             until visible(LevelFinalCountdownTimer._lblTimer) == true within 2)");
+    // Each is paid for as it is won, so that it is not lost with a game that ends before it is opened.
     for (const int boosters : {1, 2, 2, 3}) {
         Units().EnemyUnits().front()->TakeDamage(1000);
-        Play(fmt::format("expect LevelFinalCastleTowers._grantedBoostersCount == {}", boosters));
+        Play(
+            fmt::format("expect LevelFinalCastleTowers._grantedBoostersCount == {}\nwait 0.1\n"
+                        "expect stored.unopenedBoosters == {}",
+                        boosters, boosters));
     }
     Play(R"(until LevelFinalCastleTowers._isMassacreStarted == false within 1.1
             until BoostersController.IsShown == true within 15
-            expect stored.unopenedBoosters == absent)");
+            expect stored.unopenedBoosters == 3)");
     for (int pack = 0; pack < 3; ++pack) {
         Play(R"(wait 1
                 tap BoosterPreview._btnOpen
@@ -116,7 +120,7 @@ TEST_F(LevelCompletionTest, DamageToTheTowersWinsMoreBoosters) {
                 wait 1
                 tap BoosterOverview._btnContinue)");
     }
-    Play("until visible(DebriefingView.btnNext) == true within 10");
+    Play("until visible(DebriefingView.btnNext) == true within 10\nexpect stored.unopenedBoosters == 0");
 }
 
 TEST_F(LevelCompletionTest, TheTowersFinalGoesOnWhenNobodyReachesThePass) {

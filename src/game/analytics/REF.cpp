@@ -57,8 +57,9 @@ void SendLobbyUpgrade(ResourceName item, std::string_view name, const Payment& p
         .Send();
 }
 
-ResourceEvent DebriefingCoins(int coins) {
+ResourceEvent DebriefingCoins(int wonLevel, int coins) {
     return Create(ResourceName::main_coins)
+        .SetLevel(wonLevel)
         .SetQuantity(float(coins))
         .SetBalanceAfterTransaction(1)
         .SetPlacement(TransactionPlacement::debriefing);
@@ -130,10 +131,13 @@ void Helper::SendUpgradePower(int cost, int levelAfterUpgrade, bool fromTutor, s
                      std::move(placementId));
 }
 
-void Helper::SendGetCoinsInDebriefing(int coinsFromGame, int coinsFromRv, std::string placementId) {
-    DebriefingCoins(coinsFromGame).Send();
+void Helper::SendGetCoinsInDebriefing(int wonLevel, int coinsFromGame, int coinsFromRv, std::string placementId) {
+    DebriefingCoins(wonLevel, coinsFromGame).Send();
     if (coinsFromRv <= 0) return;
-    DebriefingCoins(coinsFromRv).SetSubPlacement(VideoSubPlacement).SetPlacementId(std::move(placementId)).Send();
+    DebriefingCoins(wonLevel, coinsFromRv)
+        .SetSubPlacement(VideoSubPlacement)
+        .SetPlacementId(std::move(placementId))
+        .Send();
 }
 
 }  // namespace Brackwater::REF

@@ -25,7 +25,8 @@ void SendCardUpgraded(const EntityData& card, int cost, int levelAfterUpgrade, b
                       std::string placementId = {});
 void SendUpgradeIncome(int cost, int levelAfterUpgrade, bool fromTutor = false, std::string placementId = {});
 void SendUpgradePower(int cost, int levelAfterUpgrade, bool fromTutor = false, std::string placementId = {});
-void SendGetCoinsInDebriefing(int coinsFromGame, int coinsFromRv, std::string placementId = {});
+/// For the won level, which the save has passed by then.
+void SendGetCoinsInDebriefing(int wonLevel, int coinsFromGame, int coinsFromRv, std::string placementId = {});
 
 }  // namespace Helper
 }  // namespace REF

@@ -43,6 +43,7 @@ struct SaveBox {
     int battlePassCurrentID = 0;
     int battlePassExp = 0;
     std::vector<int> battlePassClaimedRewards;  // one entry a level; 1: claimed
+    int unpaidLevelReward = 0;  // a won level's coins that its debriefing has not paid; the next launch pays them
 
     /// Upgrade levels have keys of their own, and are stored at once.
     int GetCardUpgrade(const EntityData& card, CardUpgradeKind kind = CardUpgradeKind::CardPowerUpgrade) const;
@@ -69,7 +70,8 @@ struct SaveBox {
              KEYED(gameProgressJson, "gameProgress"),
              FIELDS(upgradeIncomeLevel, upgradePowerLevel, currentDioramaIndex, lastCompletedDioramaIndex,
                     currentDioramaValue, dioramaCoins, hasNewCards, isCardsTutorialCompleted, deck, merge_firstCard,
-                    merge_SecondCard, mergedCards, battlePassCurrentID, battlePassExp, battlePassClaimedRewards))
+                    merge_SecondCard, mergedCards, battlePassCurrentID, battlePassExp, battlePassClaimedRewards,
+                    unpaidLevelReward))
 };
 
 }  // namespace Brackwater

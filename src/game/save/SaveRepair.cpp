@@ -31,6 +31,7 @@ constexpr Range Ranges[] = {
     {&SaveBox::upgradeIncomeLevel, 0, GreatestCount},
     {&SaveBox::upgradePowerLevel, 0, GreatestCount},
     {&SaveBox::currentDioramaValue, 0, GreatestCount},
+    {&SaveBox::unpaidLevelReward, 0, Unlimited},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/utils/Counters.h"
 #include "game/utils/TransformExtension.h"
 #include "levels/loading/LevelManager.h"
+#include "levels/screens/debriefing/DebriefingController.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/daily/DailyRewardsManager.h"
 #include "meta/progression/pass/BattlePassController.h"
@@ -103,6 +104,7 @@ void Game::QuimblyInitializedHandler() {
     _remoteConfigsLoader->InitializeABTest();
     Haptics::SetEnabled(Saved().enableVibro);
     if (Repair(Saved())) The<SaveSystem>().Save();
+    DebriefingController::PayUnpaidReward();
     CountSession();
     LoadSavedLevel();
     The<BattlePassController>().Initialize();

@@ -28,6 +28,11 @@ void LevelFinalCastleTowers::SetBoosters(Ref<BaseBooster> first, Ref<BaseBooster
     _thirdBooster = third;
 }
 
+void LevelFinalCastleTowers::PayBoosters() {
+    const int won = std::max(_grantedBoostersCount, 0);
+    if (won > _paidBoostersCount) BoostersController::AddUnopened(won - std::exchange(_paidBoostersCount, won));
+}
+
 Routine LevelFinalCastleTowers::Scenario(Action callback) {
     _unitsOutsideCastle = LivingUnits();
     SetTowersActive(true);
@@ -118,15 +123,17 @@ void LevelFinalCastleTowers::HandleTowerDamaged() {
         _grantedBoostersCount = 3;
         inGame.SetLevelFinalThirdBoosterState(true);
     }
+    PayBoosters();
 }
 
-void LevelFinalCastleTowers::GrantBoosters(Action callback) const {
+void LevelFinalCastleTowers::GrantBoosters(Action callback) {
+    PayBoosters();
     std::vector<Ref<BaseBooster>> boosters{_firstBooster, _secondBooster, _thirdBooster};
-    boosters.resize(std::max(_grantedBoostersCount, 0));
+    boosters.resize(size_t(_paidBoostersCount));
     for (Ref<BaseBooster>& booster : boosters) {
         if (!booster) booster = Catalogue().GetRandomBooster();
     }
-    The<BoostersController>().ShowBoosters(boosters, BoosterOrigin::Level).OnHided(std::move(callback)).Show();
+    The<BoostersController>().ShowBoosters(boosters, BoosterOrigin::Owed).OnHided(std::move(callback)).Show();
 }
 
 }  // namespace Brackwater

@@ -18,13 +18,17 @@ public:
     /// A random booster takes the place of one that is null.
     void SetBoosters(Ref<BaseBooster> first, Ref<BaseBooster> second, Ref<BaseBooster> third);
 
+    /// Counts the boosters won so far as paid for, in the frame of the level's win and of each later one: a game that
+    /// ends before they are opened opens as many at the next launch.
+    void PayBoosters();
+
     void OnCreate() override { SetTowersActive(false); }
 
     DESCRIBE(LevelFinalCastleTowers, LevelFinal,
              FIELDS(_castlePassEvent, _towers, _doorExplosionFX, _levelCompletedFX, _eventLength,
                     _secondBoosterThreshold, _thirdBoosterThreshold, _firstBooster, _secondBooster, _thirdBooster,
                     _grantedBoostersCount),
-             PROPERTIES(_isMassacreStarted, _totalTowersHealth, _currentTowersHealth))
+             PROPERTIES(_isMassacreStarted, _paidBoostersCount, _totalTowersHealth, _currentTowersHealth))
 
 private:
     Routine Scenario(Action callback) override;
@@ -35,7 +39,7 @@ private:
     Routine CastleMassacre();
     Routine Withdraw();
     void HandleTowerDamaged();
-    void GrantBoosters(Action callback) const;
+    void GrantBoosters(Action callback);
 
     Ref<OnTriggerEnterEvent> _castlePassEvent;
     std::vector<Ref<Unit>> _towers;
@@ -50,6 +54,7 @@ private:
     int _grantedBoostersCount = 1;
 
     std::vector<Ref<Unit>> _unitsOutsideCastle;
+    int _paidBoostersCount = 0;
     bool _isMassacreStarted = false;
     float _totalTowersHealth = 0;
     float _currentTowersHealth = 0;

@@ -14,7 +14,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/LevelContainer.h"
-#include "levels/finals/LevelFinalCastleTowers.h"
+#include "levels/finals/LevelFinal.h"
 #include "levels/flow/Army.h"
 #include "levels/locations/LocationsSettings.h"
 #include "levels/screens/gameover/GameOverController.h"
@@ -134,11 +134,16 @@ void LevelCompletion::WinStage() {
         The<UnitsSystem>().ForgetDiedPlayerUnits();
         if (++_currentSublevel < sublevelsCount) return;
     }
-    if (_final) {
-        StartRoutine(StartFinal());
-    } else {
-        CompleteLevel();
+    if (!_final) return CompleteLevel();
+
+    // The castle is as good as taken once anybody is left to storm it, so the level is won from this frame on.
+    const auto stormers =
+        std::ranges::count_if(Army::Survivors(), [](const Unit* unit) { return !unit->IsStationary(); });
+    if (stormers > 0) {
+        HideUnusedSystems();
+        KeepWin(int(stormers));
     }
+    StartRoutine(StartFinal());
 }
 
 Routine LevelCompletion::StartFinal() {
@@ -151,11 +156,8 @@ Routine LevelCompletion::StartFinal() {
             stormers.push_back(unit);
         }
     }
-    if (stormers.empty()) co_return LoseLevel();
-
-    if (auto* towers = _final->GetComponent<LevelFinalCastleTowers>()) {
-        towers->SetBoosters(_firstBooster, _secondBooster, _thirdBooster);
-    }
+    // Those who were to storm it may have fallen meanwhile; a stored win stands.
+    if (stormers.empty()) co_return _isWinKept ? CompleteLevel() : LoseLevel();
     _final->PlayScenario(std::move(stormers), {this, &LevelCompletion::CompleteLevel});
 }
 
@@ -163,9 +165,10 @@ void LevelCompletion::CompleteLevel() {
     if (_isAbandoned) return;
     HideUnusedSystems();
     const auto survivors = Army::Survivors();
+    KeepWin(int(survivors.size()));
     for (Unit* unit : survivors) unit->Victory();
-    CollectDioramaCoins(survivors);
-    CollectBossExp(survivors);
+    FlyDioramaCoins(survivors);
+    FlyBossExp(survivors);
     StartRoutine(Celebrate());
 }
 
@@ -173,7 +176,7 @@ Routine LevelCompletion::Celebrate() {
     co_await Seconds(ConfettiDelay);
     if (confettiVFX) confettiVFX->Play();
     co_await Seconds(DebriefingDelay - ConfettiDelay);
-    AddNewcardsToInventory(false);
+    ShowNewCardAndDebriefing();
     LevelContainer::Instance()->AllowCameraRotation(false);
 }
 

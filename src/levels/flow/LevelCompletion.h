@@ -11,6 +11,7 @@ namespace Brackwater {
 
 class BaseBooster;
 class CameraService;
+class Card;
 class LevelFinal;
 class GameSettings;
 class Unit;
@@ -32,6 +33,9 @@ public:
 
     /// Opens the next stage. A side that was wiped out since the last one is judged now.
     void ResetCompletedLevel();
+
+    /// Celebrates the win, and opens the new card and the debriefing. The win is stored before, in the frame in which
+    /// the last stage is won; a call on its own stores it here.
     void CompleteLevel();
     void LoseLevel();
 
@@ -46,7 +50,7 @@ public:
 
     DESCRIBE(LevelCompletion, Component,
              FIELDS(confettiVFX, sublevelsCount, _firstBooster, _secondBooster, _thirdBooster),
-             PROPERTIES(IsLevelCompleted, _final, _currentSublevel, _coinsLeft, _bossKilled),
+             PROPERTIES(IsLevelCompleted, _final, _currentSublevel, _coinsLeft, _bossKilled, _isWinKept),
              INJECT(_gameSettings, _cameraService))
 
 private:
@@ -59,12 +63,16 @@ private:
     void ReviveHandler();
     void WinStage();
     Routine StartFinal();
+    void KeepWin(int unitsAlive);
     Routine Celebrate();
+    void ShowNewCardAndDebriefing();
     Routine ShowGameOver();
     Routine ReviveUnits();
 
-    void CollectDioramaCoins(const std::vector<Ref<Unit>>& survivors);
-    void CollectBossExp(const std::vector<Ref<Unit>>& survivors) const;
+    void CollectDioramaCoins(int unitsAlive);
+    void CollectBossExp();
+    void FlyDioramaCoins(const std::vector<Ref<Unit>>& survivors);
+    void FlyBossExp(const std::vector<Ref<Unit>>& survivors) const;
     void CoinCollectHandler();
 
     Ref<BaseBooster> _firstBooster;  // what the towers final grants; a random one in place of none
@@ -74,11 +82,15 @@ private:
     Ref<CameraService> _cameraService;
 
     Ref<LevelFinal> _final;
+    Ref<Card> _unlockedCard;
     int _currentSublevel = 0;
     double _lastFinalTime = 0;
     int _playerUnitsOnStart = 0;
     int _coinsLeft = 0;  // icons still on their way
     int _coinsPerIcon = 1;
+    int _iconsPerUnit = 0;
+    int _bossExp = 0;
+    bool _isWinKept = false;
     bool _isLevelCompleted = false;
     bool _isAbandoned = false;
     bool _bossKilled = false;

@@ -67,7 +67,7 @@ TEST_F(AnalyticsTest, UpgradesAndRewards) {
     REF::Helper::SendUpgradePower(550, 3);
     EXPECT_THAT(Transactions(),
                 ElementsAre("In power_upgrade 1x550 [main_coins] =3 [] []", "Out main_coins 550x0 [] =40 [] [power]"));
-    REF::Helper::SendGetCoinsInDebriefing(50, 100);
+    REF::Helper::SendGetCoinsInDebriefing(7, 50, 100);
     EXPECT_THAT(Transactions(),
                 ElementsAre("In main_coins 50x0 [] =1 [] []", "In main_coins 100x0 [] =1 [rewarded_video] []"));
 }

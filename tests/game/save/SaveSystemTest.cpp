@@ -39,6 +39,7 @@ TEST_F(SaveSystemTest, EveryFieldSurvivesInItsStoredForm) {
         {"battlePassCurrentID", 25},
         {"battlePassExp", 26},
         {"battlePassClaimedRewards", "1 0 1"s},
+        {"unpaidLevelReward", 27},
     };
     for (const auto& [key, value] : stored) driver.Store(key, value);
     Launch();

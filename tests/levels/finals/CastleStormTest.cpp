@@ -57,13 +57,14 @@ protected:
         const auto inside = std::make_shared<std::set<const Unit*>>();  // the gate may outlive this call
         std::optional<double> countdownEnd;
         driver.afterFrame = [&] {
-            if (!Holds("LevelFinalCastleTowers._isScenarioStarted")) {
+            // Autoplay goes on until the next level is there, which has no final.
+            const auto* towers = Scenes::FindComponent<LevelFinalCastleTowers>();
+            if (towers && !Holds("LevelFinalCastleTowers._isScenarioStarted")) {
                 sight.setTraps = int(std::ranges::count_if(Scenes::FindComponents<Trap>(), [](const Trap* trap) {
                     return trap->GetOwner() == Owner::Enemy && !trap->IsSpent();
                 }));
             }
             // Each try brings a final of its own. Its gate has a trigger of its own too, in front of the doors.
-            const auto* towers = Scenes::FindComponent<LevelFinalCastleTowers>();
             const Object* passage = towers ? towers->GetObject().Find("pass") : nullptr;
             auto* pass = passage ? passage->GetComponent<OnTriggerEnterEvent>() : nullptr;
             if (!pass) return;

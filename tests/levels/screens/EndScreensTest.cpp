@@ -1,6 +1,8 @@
 #include "support/ScreenTest.h"
 
 #include "game/save/SaveSystem.h"
+#include "levels/LevelContainer.h"
+#include "levels/flow/LevelCompletion.h"
 #include "levels/screens/debriefing/DebriefingController.h"
 #include "levels/screens/gameover/GameOverController.h"
 
@@ -11,8 +13,8 @@ class DebriefingTest : public ScreenTest {
 protected:
     void Win(std::string_view setup = {}) {
         StartLevel(setup);
-        The<DebriefingController>().Show();
-        driver.Wait(2);
+        LevelContainer::Instance()->levelCompletion->CompleteLevel();
+        Play("until visible(DebriefingView.btnNext) == true within 10\nwait 0.5");
     }
 
     static void FixFactor(float factor) { The<DebriefingController>().View().roller->factors = {{360, factor}}; }
@@ -26,7 +28,8 @@ TEST_F(DebriefingTest, TheTicketTheCoinsAndTheWinAreStoredTogether) {
             expect stored.tickets == 1
             expect stored.coins == 119
             expect stored.levelIndex == 1
-            expect stored.displayLevelIndex == 2)");
+            expect stored.displayLevelIndex == 2
+            expect publisher contains "\"level\":\"1\",\"itemName\":\"main_coins\"")");
 }
 
 TEST_F(DebriefingTest, AVideoMultipliesOnlyWhenItIsWatched) {
@@ -66,8 +69,10 @@ TEST_F(DebriefingTest, InterstitialsGoByTheWonLevel) {
                           {11, true, "btnClaim", 0, 0}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", each.level, each.isAfter, each.button));
-        Win(fmt::format("set displayLevelIndex {}\nremote AdFrequency.InterstitialAfterDebriefing {}", each.level,
-                        each.isAfter));
+        // Without diorama coins the next level opens on the lobby, not on the diorama.
+        Win(fmt::format(
+            "set displayLevelIndex {}\nset dioramaCoins 0\nremote AdFrequency.InterstitialAfterDebriefing {}",
+            each.level, each.isAfter));
         EXPECT_EQ(Calls("inter_level_between"), each.before);
         driver.Tap(fmt::format("DebriefingView.{}", each.button));
         AwaitLobby();

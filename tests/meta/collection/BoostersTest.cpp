@@ -20,8 +20,8 @@ protected:
     static int Drawn() { return FirstReward().LastGeneratedReward.quantity; }
     static int Owned() { return Inventory::GetItems(*FirstReward().Reward()->entityData); }
 
-    void Give(const std::vector<Ref<BaseBooster>>& boosters, BoosterOrigin origin = BoosterOrigin::Paid) {
-        The<BoostersController>().ShowBoosters(boosters, origin).OnHided([this] { ++closings; }).Show();
+    void Give(const std::vector<Ref<BaseBooster>>& boosters) {
+        The<BoostersController>().ShowBoosters(boosters).OnHided([this] { ++closings; }).Show();
     }
 
     /// As fast as the buttons allow.
@@ -123,7 +123,7 @@ TEST_F(BoostersTest, TheBonusDoublesOnlyWhenItIsPaid) {
     for (const auto& [video, isPaid] : cases) {
         Play(video);
         const int before = Owned();
-        Give({Recruit()}, BoosterOrigin::Level);
+        Give({Recruit()});
         TapToOverview();
         Play("tap BoosterOverview._btnRV\nwait 1\nexpect stored.tickets == 0");
         EXPECT_EQ(Owned() - before, Drawn() * (isPaid ? 2 : 1)) << video;
@@ -133,7 +133,7 @@ TEST_F(BoostersTest, TheBonusDoublesOnlyWhenItIsPaid) {
         Play("tap BoosterOverview._btnContinue");
     }
     EXPECT_EQ(Calls(R"("call":"ShowRewardedVideo","placement":"BoosterMultiplier")"), 2);
-    Play("expect stored.unopenedBoosters == absent");
+    Play("expect stored.unopenedBoosters == 0");
 }
 
 TEST_F(BoostersTest, AWinBringsAFreeBoosterOnlyAtItsLevels) {

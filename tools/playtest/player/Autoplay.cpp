@@ -33,14 +33,14 @@ constexpr double BeforeHandSeconds = 1.5;
 /// For a card to leave the hand and the units to take their places.
 constexpr double AfterCardSeconds = 1;
 
-/// One level, from the lobby until its number is past.
+/// One level, from the lobby until its number is past and the level is gone.
 class LevelPlayer {
 public:
     LevelPlayer(Driver& driver, Care care, const Print& print)
         : _driver(driver), _care(care), _print(print), _random(Random::Decoration().Next()) {}
 
     void Play() {
-        while (Saved().displayLevelIndex == _level) {
+        while (Saved().displayLevelIndex == _level || IsLevelEnding()) {
             if (Time::UnscaledNow() > _deadline)
                 throw Failure("autoplay is stuck in level {}: {}", _level, Situation());
             Act();
@@ -85,6 +85,12 @@ private:
         _isInBattle = _mayJoinTry = false;
         _hasSkipped = _care == Care::Careless;
         Menus::TryTap(_driver, _hasSkipped ? "GameOverView.btnSkip" : "GameOverView.btnRestart");
+    }
+
+    /// A won level is passed from the frame of its win on, and its end screens follow.
+    static bool IsLevelEnding() {
+        const LevelContainer* level = LevelContainer::Instance();
+        return level && level->levelCompletion->IsLevelCompleted();
     }
 
     static const LevelContainer* OpenStage() {

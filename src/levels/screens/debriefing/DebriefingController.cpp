@@ -48,17 +48,34 @@ void DebriefingController::LoadRemoteConfigValue() {
     }
 }
 
-void DebriefingController::Show() {
-    _wonLevel = Saved().displayLevelIndex;
+void DebriefingController::Prepare(int wonLevel) {
+    _wonLevel = wonLevel;
     LoadRemoteConfigValue();
+    Saved().unpaidLevelReward = _currentReward;
+    The<SaveSystem>().Save();
+    _freeBoosters = Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel));
+    std::erase_if(_freeBoosters, [](const Ref<BaseBooster>& booster) { return !booster; });
+    BoostersController::AddUnopened(int(_freeBoosters.size()));
+}
+
+void DebriefingController::Show() {
     const bool isAdDue = HaveAdsBegun(_wonLevel) && !Remote().AdFrequency.InterstitialAfterDebriefing;
     const auto goOn = [this, isAdDue] {
         AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
     };
     The<BoostersController>()
-        .ShowBoosters(Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel)), BoosterOrigin::Level)
+        .ShowBoosters(std::exchange(_freeBoosters, {}), BoosterOrigin::Owed)
         .OnHided({this, goOn})
         .Show();
+}
+
+void DebriefingController::PayUnpaidReward() {
+    int& unpaid = Saved().unpaidLevelReward;
+    if (unpaid <= 0) return;
+    A::Log(fmt::format("The reward of the level won before the game ended is paid: {} coins.", unpaid),
+           "[DebriefingController]");
+    AddTo(Saved().coins, std::exchange(unpaid, 0));
+    The<SaveSystem>().Save();
 }
 
 void DebriefingController::ShowInternal() {
@@ -83,16 +100,21 @@ void DebriefingController::Execute() {
 }
 
 void DebriefingController::ClaimHandler() {
-    const auto paid = [this](int cost) {
-        _wasRewarded = true;
-        if (cost == CostPaidByTicket) CollectReward();
-    };
     Payment{.place = RewardPlace::DebriefingCoins,
             .setting = Payment::Setting::Battle,
             .onAccepted = {this, &DebriefingController::EndChoice},
-            .onPaid = {this, paid},
+            .onPaid = {this, &DebriefingController::ClaimPaidHandler},
             .onVideoClosed = {this, &DebriefingController::CollectReward}}
         .Pay();
+}
+
+// A ticket pays the claim in the same frame. A watched video raises what is owed at once, should the game end before
+// the video closes.
+void DebriefingController::ClaimPaidHandler(int cost) {
+    _wasRewarded = true;
+    if (cost == CostPaidByTicket) return CollectReward();
+    Saved().unpaidLevelReward = ClaimedReward();
+    The<SaveSystem>().Save();
 }
 
 void DebriefingController::NextHandler() {
@@ -110,18 +132,24 @@ void DebriefingController::EndChoice() {
 
 void DebriefingController::CollectReward() {
     if (_wasRewarded) {
-        _totalReward = RoundToInt(View().roller->GetFactor() * float(_currentReward));
+        _totalReward = ClaimedReward();
         View().SetRewardValue(_totalReward);
     }
-    REF::Helper::SendGetCoinsInDebriefing(_currentReward, _totalReward - _currentReward);
+    REF::Helper::SendGetCoinsInDebriefing(_wonLevel, _currentReward, _totalReward - _currentReward);
 
     AddTo(Saved().coins, _totalReward);
-    LevelChange::CountAsPassed();
+    Saved().unpaidLevelReward = 0;
+    The<SaveSystem>().Save();
     RookDelayed::Call(this, CollectDelay(), &DebriefingController::FlyCoins);
 }
 
 float DebriefingController::CollectDelay() const {
     return _wasRewarded ? RewardedCollectDelay : PlainCollectDelay;
+}
+
+// The needle stands still from the choice on.
+int DebriefingController::ClaimedReward() const {
+    return RoundToInt(View().roller->GetFactor() * float(_currentReward));
 }
 
 void DebriefingController::FlyCoins() {

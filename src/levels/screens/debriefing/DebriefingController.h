@@ -5,16 +5,24 @@
 
 namespace Brackwater {
 
+class BaseBooster;
 enum class CoinType;
 
 /// What follows a won level: the player takes the coin reward as it is, or multiplied for a ticket or a video; the
-/// coins fly to their bar; and the next level loads. The payment, the coins and the win are stored together, at the
-/// choice.
+/// coins fly to their bar; and the next level loads. The win is stored before the screen opens, with the reward still
+/// owed; the choice pays it, together with a ticket spent on it.
 class DebriefingController : public ScreenController<DebriefingView>, public IExecuteSystem {
 public:
-    /// Free boosters and an interstitial may come first.
+    /// In the frame of the win, before the level is counted as passed: stores the coin reward as owed, and counts the
+    /// free boosters as paid, so that a game that ends before the choice loses neither.
+    void Prepare(int wonLevel);
+
+    /// For the level last prepared. Its free boosters and an interstitial may come first.
     void Show() override;
     void Execute() override;
+
+    /// At launch: the reward of a win whose screen the game did not finish.
+    static void PayUnpaidReward();
 
     DESCRIBE(DebriefingController, ScreenControllerBase, PROPERTIES(_currentReward, _totalReward, _wasRewarded))
 
@@ -23,6 +31,7 @@ private:
     void LoadRemoteConfigValue();
     void ShowInternal();
     void ClaimHandler();
+    void ClaimPaidHandler(int cost);
     void NextHandler();
     void EndChoice();
     void CollectReward();
@@ -33,7 +42,9 @@ private:
     void LoadNextLevel();
     void LevelLoadedHandler();
     float CollectDelay() const;
+    int ClaimedReward() const;
 
+    std::vector<Ref<BaseBooster>> _freeBoosters;  // paid for at the win, and opened before the screen
     int _wonLevel = 0;
     int _currentReward = 0;
     int _totalReward = 0;

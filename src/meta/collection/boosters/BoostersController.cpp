@@ -26,7 +26,7 @@ void BoostersController::AddUnopened(int count) {
 
 BoostersController& BoostersController::ShowBooster(Ref<BaseBooster> booster, BoosterOrigin origin) {
     if (!booster) return *this;
-    _boostersQueue.push_back({booster, origin});
+    _boostersQueue.push_back(booster);
     if (origin == BoosterOrigin::Paid) AddUnopened(1);
     return *this;
 }
@@ -48,10 +48,9 @@ BoostersController& BoostersController::OnHided(Action callback) {
 }
 
 void BoostersController::ShowUnopened() {
-    const auto queued = std::ranges::count(_boostersQueue, BoosterOrigin::Paid, &Entry::origin);
-    const int leftOver = UnopenedCount() - int(queued) - int(_isCurrentOwed);
+    const int leftOver = UnopenedCount() - int(_boostersQueue.size()) - int(_isCurrentOwed);
     for (const Ref<BaseBooster> booster : Catalogue().GetRandomBoosters(leftOver)) {
-        if (booster) _boostersQueue.push_back({booster, BoosterOrigin::Paid});
+        if (booster) _boostersQueue.push_back(booster);
     }
     Show();
 }
@@ -77,10 +76,10 @@ void BoostersController::Hide() {
 
 void BoostersController::OpenNext() {
     if (_boostersQueue.empty()) return Hide();
-    const auto [booster, origin] = _boostersQueue.front();
+    const Ref<BaseBooster> booster = _boostersQueue.front();
     _boostersQueue.pop_front();
 
-    _isCurrentOwed = origin == BoosterOrigin::Paid;
+    _isCurrentOwed = true;
     _currentRewards = booster->GenerateRewards();
     for (BaseBoosterReward* reward : _currentRewards) {
         if (CardBoosterReward* cards = AsCardReward(reward)) cards->GenerateReward();

@@ -8,10 +8,10 @@
 
 namespace Brackwater {
 
-/// What becomes of a booster if the game ends before it is opened.
+/// How a booster is counted among the unopened ones, for which random ones are opened at the next launch.
 enum class BoosterOrigin {
-    Paid,   // bought or claimed: a random one is opened in its place at the next launch
-    Level,  // won in a level that is not saved as passed yet, and so can be won again
+    Paid,  // bought or claimed in this frame: counted as it is handed over
+    Owed,  // paid for before, and counted then with `AddUnopened`
 };
 
 /// Opens boosters, one after the other. Hand them over in the frame in which they are paid for:
@@ -43,17 +43,12 @@ public:
     DESCRIBE(BoostersController, ScreenControllerBase, PROPERTIES(IsShown, _currentRewards))
 
 private:
-    struct Entry {
-        Ref<BaseBooster> booster;
-        BoosterOrigin origin;
-    };
-
     void OpenNext();
     void RevealRewards();
     void ShowOverview();
 
-    std::deque<Entry> _boostersQueue;  // those still closed
-    bool _isCurrentOwed = false;       // the booster on screen is paid for, and its cards are not granted yet
+    std::deque<Ref<BaseBooster>> _boostersQueue;  // those still closed, all counted
+    bool _isCurrentOwed = false;  // the booster on screen is paid for, and its cards are not granted yet
     BoosterRewards _currentRewards;
     Event<> _onShowed;
     Event<> _onHided;

@@ -80,12 +80,34 @@ void BattlePassController::CheckSavedProgress() const {
 void BattlePassController::RewardDeed(Deed deed, Vec3 point) {
     if (!IsOn()) return;
     const bool isInBattle = deed != Deed::UnitUpgrade;
-    const int battleExp = deed == Deed::BossKill ? _pass->ExpBossKill : _pass->ExpNewCardCombo;
-    SpawnExperience(isInBattle ? battleExp : _pass->ExpUnitUpgrade, point, isInBattle, isInBattle);
+    SpawnExperience(ExperienceFor(deed), point, isInBattle, isInBattle);
+}
+
+int BattlePassController::ExperienceFor(Deed deed) const {
+    if (!IsOn()) return 0;
+    switch (deed) {
+        case Deed::UnitUpgrade: return _pass->ExpUnitUpgrade;
+        case Deed::NewCardCombo: return _pass->ExpNewCardCombo;
+        case Deed::BossKill: return _pass->ExpBossKill;
+    }
+    return 0;
 }
 
 BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spawnPosition, bool isWorldPosition,
                                                             bool hideOnComplete) {
+    FlyExperience(count, spawnPosition, isWorldPosition, hideOnComplete);
+    AddExperience(count);
+    return *this;
+}
+
+void BattlePassController::AddExperience(int count) {
+    if (!IsOn()) return;
+    AddTo(Saved().battlePassExp, count);
+    The<SaveSystem>().Save();
+}
+
+BattlePassController& BattlePassController::FlyExperience(int count, Vec3 spawnPosition, bool isWorldPosition,
+                                                          bool hideOnComplete) {
     if (!IsOn()) return *this;
     ShowLevelBadge(/*immediate=*/false);
     const Vec3 from = isWorldPosition ? ConvertToUICoordinates(spawnPosition) : spawnPosition;
@@ -98,8 +120,6 @@ BattlePassController& BattlePassController::SpawnExperience(int count, Vec3 spaw
     };
     auto& icons = The<FlyingCoinsController>();
     icons.SpawnCoins(CoinType::Experience, count, from, GetLevelBadgePosition()).OnComplete({this, arrived});
-    AddTo(Saved().battlePassExp, count);
-    The<SaveSystem>().Save();
     return *this;
 }
 

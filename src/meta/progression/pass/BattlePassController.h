@@ -19,8 +19,15 @@ public:
     /// Grants what the pass gives for the deed. The point is in UI space for an upgrade, and else in the world.
     void RewardDeed(Deed deed, Vec3 point);
 
+    /// What the pass gives for the deed; 0 while it is off.
+    int ExperienceFor(Deed deed) const;
+
     /// Saves the experience at once, and flies as many icons to the badge.
     BattlePassController& SpawnExperience(int count, Vec3 spawnPosition, bool isWorldPosition, bool hideOnComplete);
+
+    /// The two halves of `SpawnExperience`, for experience that is saved some time before it is shown.
+    void AddExperience(int count);
+    BattlePassController& FlyExperience(int count, Vec3 spawnPosition, bool isWorldPosition, bool hideOnComplete);
 
     BattlePassController& ShowLevelBadge(bool immediate);
     BattlePassController& HideLevelBadge(bool immediate, float delay = 0);
