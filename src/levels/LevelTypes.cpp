@@ -13,6 +13,7 @@
 #include "levels/loading/LevelsBootstrapper.h"
 #include "levels/locations/LocationLoader.h"
 #include "levels/locations/LocationsSettings.h"
+#include "levels/stages/ArmyFraming.h"
 #include "levels/stages/Spawners.h"
 #include "levels/stages/SubLevelsSwitcher.h"
 
@@ -24,7 +25,7 @@ void RegisterLevelTypes() {
     RegisterTypes<FightChecker, LevelCompletion, SubLevelsSwitcher, SpawnersManager, SpawnersContainer>();
     RegisterTypes<UniversalLevelController, DecksGenerator, DecksPresets, SpawnersGenerator, CameraPointsGenerator>();
     RegisterTypes<LevelFinalCastleDefault, LevelFinalCastleTowers, OnTriggerEnterEvent, CastleTower, CastleDeath>();
-    RegisterTypes<LevelFinalCountdownTimer, LevelFinalProgressBar>();
+    RegisterTypes<LevelFinalCountdownTimer, LevelFinalProgressBar, ArmyFraming>();
 }
 
 }  // namespace Brackwater

@@ -121,6 +121,7 @@ void Card::Select() {
 void Card::Unselect() {
     AddElementsDepth(-SelectedDepth);
     HideHighlight();
+    SetAlpha(1);  // the aiming may have hidden it
     if (!_cardRail) return;
 
     Object& object = GetObject();

@@ -28,7 +28,7 @@ void VirtualCamera::Approach(float moveShare, float turnShare) {
     Object& object = GetObject();
     if (const std::optional<Vec3> anchor = follow ? follow->Position() : FramingPosition()) {
         object.SetPosition(Lerp(object.Position(), *anchor + followOffset, moveShare));
-        if (!follow) KeepGroupInView();
+        if (framing.group) KeepGroupInView();
     }
     if (lookAt) {
         const Vec3 onScreen((composer.screenPosition * 2.0f - 1.0f) * HalfExtent(), 1);
@@ -83,11 +83,12 @@ void VirtualCamera::KeepGroupInView() {
     framing.group->Collect(_balls, TargetGroup::Extent::Whole);
     if (_balls.empty()) return;
     const glm::mat3 axes = glm::mat3_cast(GetObject().Rotation());
-    const Edges edges = Touch(axes, framing.screenLimit, Vec2(0.5f));
+    const Edges edges = Touch(axes, framing.screenLimit, framing.limitPosition);
     const Vec2 crossing = edges.Crossing();
     Vec3 eye = GetObject().Position() * axes;
     eye.z = std::min({eye.z, crossing.x, crossing.y});
-    const Vec2 side = glm::clamp(Vec2(eye), edges.high + edges.spread * eye.z, edges.low - edges.spread * eye.z);
+    const Vec2 side = glm::clamp(Vec2(eye), edges.high + (edges.aim + edges.spread) * eye.z,
+                                 edges.low + (edges.aim - edges.spread) * eye.z);
     GetObject().SetPosition(axes * Vec3(side, eye.z));
 }
 

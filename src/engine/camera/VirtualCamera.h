@@ -19,16 +19,20 @@ struct Composer {
 
 /// Places a virtual camera so that it shows a whole group. It looks the way it is turned, so turning it circles the
 /// group. Damping lets the camera lag behind a group on the move, but never so far that a member leaves the screen:
-/// beyond `screenLimit` it is pushed along at once, and farther than `maxDistance` if need be.
+/// beyond `screenLimit` it is pushed along at once, and farther than `maxDistance` if need be. A camera that follows a
+/// target keeps only the limit: it stands where it follows until a member would leave the limit, and then steps back
+/// and aside as far as it must.
 struct GroupFraming {
     Ref<TargetGroup> group;
     Vec2 screenShare{0.9f, 0.6f};  // of the width and the height that the group may fill
     Vec2 screenPosition{0.5f};     // of that frame's middle, from the bottom left
-    Vec2 screenLimit{0.9f};        // of the width and the height, about the middle, that no part of a member leaves
+    Vec2 screenLimit{0.9f};        // of the width and the height that no part of a member leaves
+    Vec2 limitPosition{0.5f};      // of the limit's middle, from the bottom left
     float minDistance = 20;
     float maxDistance = 80;
 
-    DESCRIBE(GroupFraming, void, FIELDS(group, screenShare, screenPosition, screenLimit, minDistance, maxDistance))
+    DESCRIBE(GroupFraming, void,
+             FIELDS(group, screenShare, screenPosition, screenLimit, limitPosition, minDistance, maxDistance))
 };
 
 /// A point of view for the `CameraDirector` to show: its object's pose. With no target it stays as it is put.
@@ -40,7 +44,7 @@ public:
     Ref<Object> follow;
     Vec3 followOffset{0};  // in the world's axes, from the follow target or from the place that frames the group
     float damping = 0;     // seconds in which it comes almost all the way to its goal
-    GroupFraming framing;  // used when there is no follow target
+    GroupFraming framing;  // frames the group when there is no follow target, and holds its limit either way
     Ref<Object> lookAt;
     Composer composer;
 

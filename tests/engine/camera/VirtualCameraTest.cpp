@@ -169,5 +169,35 @@ TEST_F(VirtualCameraTest, ADampedCameraLagsBehindItsGroupButNeverLetsAMemberOut)
     }
 }
 
+TEST_F(VirtualCameraTest, AFollowingCameraStaysWhereItFollowsUntilItsGroupWouldLeaveALimitOffTheMiddle) {
+    Object& target = At({});
+    auto& group = At({}).AddComponent<TargetGroup>();
+    CapsuleCollider& near = AddBody(At({-1, 0, 2}), 0.7f, 2.3f);
+    CapsuleCollider& far = AddBody(At({1, 0, 5}), 0.7f, 2.3f);
+    for (CapsuleCollider* body : {&near, &far}) group.Add(body->GetObject());
+    const Vec2 limit(0.5f, 0.4f), middle(0.5f, 0.62f);  // a band above a hand, between two side panels
+    _first.follow = &target;
+    _first.followOffset = {0, 20, -20};
+    _first.framing = {.group = &group, .screenLimit = limit, .limitPosition = middle};
+    _first.GetObject().SetRotation(Euler({45, 0, 0}));
+
+    for (const glm::ivec2& size : ScreenSizes) {
+        Screen::SetSize(size.x, size.y);
+        near.GetObject().SetPosition({-1, 0, 2});
+        _world.Step();
+        EXPECT_EQ(_camera.Position(), Vec3(0, 20, -20))
+            << "a group inside the limit leaves the camera where it follows";
+
+        // The group spreads wide and comes near, down and to the left of the band.
+        near.GetObject().SetPosition({-12, 0, -6});
+        _world.Step();
+        const float fullest =
+            std::max(BodyFullness(_camera, near, limit, middle), BodyFullness(_camera, far, limit, middle));
+        EXPECT_LE(fullest, 1.001f) << size.x << "x" << size.y;
+        EXPECT_GT(fullest, 0.94f) << "it steps back and aside only as far as it must";
+        EXPECT_GT(Distance(_camera.Position(), target.Position()), Length(_first.followOffset));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -13,7 +13,8 @@ class UnitTrigger;
 class UnitsHighlighter;
 
 /// Joins the hand to the aiming: while a card is selected, the circle and the highlights follow the pointer, floating
-/// labels keep off the lit units, and lifting it uses the card on them.
+/// labels keep off the lit units, and lifting it uses the card on them. The lifted card gives way to the circle: it is
+/// not drawn while it would cover it, and comes back once the circle has moved clear.
 class PlayerAttackMediator : public Component {
 public:
     Ref<UnitsHighlighter> playerUnitsHighlighter;
@@ -35,8 +36,11 @@ public:
 
 private:
     void ClearLitUnits();
+    /// Whether the card, where it stands now, is over the circle or too near it.
+    bool CoversCircle(const Card& card) const;
 
     Ref<Card> _selectedCard;
+    Vec3 _aimPoint{0};
     std::vector<Rect> _litAreas;  // kept, so that aiming allocates nothing
 };
 

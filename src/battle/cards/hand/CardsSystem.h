@@ -78,6 +78,8 @@ public:
     /// Fits the Game position above the ad banner.
     CardsSystem& UpdateDeckGamePosition();
 
+    const CardsView& View() const { return *_view; }
+
     /// The parent for copies of cards that are made out of sight.
     Object& InvisibleContainer() const { return *_view->invisibleContainer; }
     CardPicker& GetCardPicker() const { return *_view->cardPicker; }

@@ -75,6 +75,22 @@ Vec3 CardsView::BottomLeftInGame(int count) const {
     return (place ? place->GetObject() : *container).ToWorld(corner);
 }
 
+std::optional<float> CardsView::RestingTop() const {
+    if (_railCount == 0) return std::nullopt;
+    const Vec3 bottomLeft = cardRailPrefab->LocalBottomLeftPoint();
+    const float top = 2 * cardRailPrefab->CardPosition().y - bottomLeft.y;
+    float highest = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < _railCount; ++i) {
+        const Slot slot = SlotOf(i, _railCount, cardsRailsKind);
+        for (const float side : {bottomLeft.x, -bottomLeft.x}) {
+            const Vec3 corner = cardRailSpawnPoint->LocalPosition() + Vec3(slot.x, 0, 0) +
+                                Euler({0, 0, slot.angle}) * Vec3(side, top, 0);
+            highest = std::max(highest, container->ToWorld(corner).y);
+        }
+    }
+    return highest;
+}
+
 void CardsView::ChangePosition(DeckPositionKind kind, bool instant) {
     if (kind == _deckPositionKind) return;
     _deckPositionKind = kind;

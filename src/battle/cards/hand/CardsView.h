@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -66,6 +67,10 @@ public:
 
     /// Where the lowest corner of that many fanned cards would be in the world at the Game position.
     Vec3 BottomLeftInGame(int count) const;
+
+    /// The world's height of the top of the hand as it stands now, with each card at rest in its slot: the card that
+    /// is lifted, or still on its way, is not counted. None without cards.
+    std::optional<float> RestingTop() const;
 
     DeckPositionKind GetDeckPositionKind() const { return _deckPositionKind; }
     void ChangePosition(DeckPositionKind kind, bool instant);

@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/ui/input/UICamera.h"
 
 namespace Brackwater {
 
@@ -42,6 +44,30 @@ Rect UIRectOf(const UIWidget& widget) {
     const Vec2 low = root->GetObject().ToLocal(object.ToWorld(Vec3(local.min, 0)));
     const Vec2 high = root->GetObject().ToLocal(object.ToWorld(Vec3(local.max, 0)));
     return {glm::min(low, high), glm::max(low, high)};
+}
+
+Rect ScreenRectOf(const UIWidget& widget) {
+    const Rect local = widget.LocalRect();
+    const Object& object = widget.GetObject();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 pixel = UICamera::WorldToScreenPoint(object.ToWorld(Vec3(corner, 0)));
+        drawn = drawn.Union({pixel, pixel});
+    }
+    return drawn;
+}
+
+std::optional<Rect> CoveredOnScreen(Object& tree) {
+    std::optional<Rect> covered;
+    tree.Visit(
+        [&](Object& object) {
+            const UIWidget* widget = object.GetComponent<UIWidget>();
+            if (!widget || !widget->IsVisible() || widget->Size() == Vec2()) return;
+            const Rect drawn = ScreenRectOf(*widget);
+            covered = covered ? covered->Union(drawn) : drawn;
+        },
+        Include::Active);
+    return covered;
 }
 
 }  // namespace Brackwater

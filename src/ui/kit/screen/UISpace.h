@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "engine/ui/UIWidget.h"
 #include "framework/Namespaces.h"
@@ -23,5 +25,12 @@ Vec3 UIPositionOf(const Object& object);
 
 /// Where a widget lies, however deep it is nested; it is taken to be upright.
 Rect UIRectOf(const UIWidget& widget);
+
+/// Where a widget is drawn, however it is scaled or turned: in pixels from the bottom left.
+Rect ScreenRectOf(const UIWidget& widget);
+
+/// What the widgets of the tree that can be seen cover on the screen, however they are scaled or turned: in pixels from
+/// the bottom left. None when nothing of it shows.
+std::optional<Rect> CoveredOnScreen(Object& tree);
 
 }  // namespace Brackwater
