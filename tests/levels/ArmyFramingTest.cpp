@@ -23,6 +23,9 @@
 namespace Brackwater {
 namespace {
 
+/// How tall a soldier stands on the screen at the least while the cards are played, in UI units.
+constexpr float SmallestSoldier = 70;
+
 struct Case {
     int level;
     ScreenSize screen;
@@ -79,6 +82,7 @@ protected:
             for (const Vec3& corner : Engine::MeshCorners(_figure)) points.emplace_back(ConvertToUICoordinates(corner));
             if (points.empty()) continue;
             const Rect figure = Around(points);
+            if (unit->GetObject().Name() == "Soldier") smallestSoldier = std::min(smallestSoldier, figure.Size().y);
             const auto fault = [&](std::string_view what) {
                 if (hiddenUnits++ == 0)
                     firstHidden = fmt::format("{}: a {} at ({:.0f}, {:.0f}) UI units from the top left, {}", moment,
@@ -151,8 +155,9 @@ protected:
     int hiddenUnits = 0;  // units that are partly behind a piece or off the screen, summed over the measures
     std::string firstHidden;
     int aimedFrames = 0;
-    int coveredFrames = 0;  // in which the lifted card covers some of the ring
-    Vec2 widestCover{0};    // in UI units
+    int coveredFrames = 0;                                      // in which the lifted card covers some of the ring
+    Vec2 widestCover{0};                                        // in UI units
+    float smallestSoldier = std::numeric_limits<float>::max();  // the height, in UI units
 
 private:
     Engine::DrawList _figure;
@@ -186,6 +191,7 @@ TEST_P(ArmyFramingTest, TheArmyStandsClearOfTheHandTheOffersAndTheBarsAndTheLift
     EXPECT_EQ(stage, stages) << "the army fell in stage " << stage + 1;
     EXPECT_GT(aimedFrames, 30);
     EXPECT_EQ(hiddenUnits, 0) << "in " << measures << " measures; the first, " << firstHidden;
+    EXPECT_GE(smallestSoldier, SmallestSoldier) << "UI units tall";
     EXPECT_EQ(coveredFrames, 0) << "of " << aimedFrames << ", by " << widestCover.x << "x" << widestCover.y
                                 << " UI units at the most";
 }
