@@ -122,7 +122,7 @@ protected:
             played = false;
             const auto& cards = The<CardsSystem>().CurrentCards();
             for (size_t i = 0; i < cards.size(); ++i) {
-                const std::string& name = cards[i]->GetObject().Name();
+                const std::string name = cards[i]->GetObject().Name();  // the card goes as it is played
                 if (!name.starts_with("Plus") && !name.starts_with("Times")) continue;
                 if (cards.size() == 1) return;  // the last card starts the fight
                 Play(fmt::format("play {} player\nwait 2", i));
