@@ -11,7 +11,7 @@
 namespace Brackwater {
 namespace {
 
-/// Where boosters come from. Each leads from a fresh save to the moment at which the first of its boosters shows.
+/// Where boosters come from. `Pay` plays each from a fresh save until all of its boosters are paid for.
 enum class Source { Shop, Offer, BattlePass, Castle, Debriefing };
 
 constexpr auto PreviewShows = "until BoostersController.IsShown == true within 30\nwait 1";

@@ -13,8 +13,8 @@ enum class CoinType;
 /// owed; the choice pays it, together with a ticket spent on it.
 class DebriefingController : public ScreenController<DebriefingView>, public IExecuteSystem {
 public:
-    /// In the frame of the win, before the level is counted as passed: stores the coin reward as owed, and deals and
-    /// stores the free boosters as paid, so that a game that ends before the choice loses neither.
+    /// In the frame of the win: stores the coin reward as owed, and deals and stores the free boosters as paid, so that
+    /// a game that ends before the choice loses neither.
     void Prepare(int wonLevel);
 
     /// For the level last prepared. Its free boosters and an interstitial may come first.
