@@ -255,6 +255,7 @@ TEST_F(KeptBoostersTest, TheOverviewsBonusCutAtAnyStepIsPaidOnce) {
         {"TheVideoShowing", {AskForTheVideo}, false},
         {"TheVideoAbandoned", {AskForTheVideo, "tap StandInPanel.btnCancel\nwait 0.5"}, false},
         {"TheVideoPaid", {AskForTheVideo, "until visible(StandInPanel.btnCancel) == false within 60"}, true},
+        {"TheVideoPaidAndNotClosed", {"video lingers\ntap BoosterOverview._btnRV\nwait 0.05"}, true},  // closes later
         {"TheCardsDoubling", {"tap BoosterOverview._btnRV\nwait 0.3"}, true},
         {"TheCardsDoubled", {"tap BoosterOverview._btnRV\nwait 3"}, true},
         {"TheTicketPaid", {"tap BoosterOverview._btnRV"}, true, 1},
