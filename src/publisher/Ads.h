@@ -23,8 +23,10 @@ public:
     Engine::Event<bool> EventRewardedVideoLoaded;
 
     virtual void SetInterstitialDisplayConditions(const InterstitialConditions& conditions) = 0;
-    /// The completion is told whether the reward was earned.
-    virtual void ShowRewardedVideo(Engine::Callback<bool> onComplete, const std::string& placement) = 0;
+    /// `onRewarded` is called when the reward is earned, which can be some frames before the video closes. The
+    /// completion, at the close, is told whether it was earned.
+    virtual void ShowRewardedVideo(Engine::Action onRewarded, Engine::Callback<bool> onComplete,
+                                   const std::string& placement) = 0;
     virtual void ShowInterstitial(Engine::Action onComplete, bool ignoreConditions, const std::string& placement) = 0;
     /// The callback is told the banner's height in UI units.
     virtual void ShowBanner(Engine::Callback<float> onDisplayed) = 0;

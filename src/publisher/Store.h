@@ -52,6 +52,10 @@ public:
     /// Empty for an unknown product.
     virtual std::string GetLocalizedPrice(const std::string& productId) const = 0;
 
+    /// A purchase of the product has been paid and not yet delivered: the store holds it, or still owes it to the game,
+    /// also from an earlier launch.
+    virtual bool HasOpenPurchase(const std::string& productId) const = 0;
+
 protected:
     ~Store() = default;
 };

@@ -7,6 +7,7 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitsSystem.h"
+#include "battle/units/cameras/CameraInfo.h"
 #include "engine/core/Screen.h"
 #include "engine/render/frame/SceneCollector.h"
 #include "framework/core/RookEngine.h"
@@ -15,6 +16,7 @@
 #include "levels/flow/LevelCompletion.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "levels/screens/offers/BattleOffers.h"
+#include "levels/stages/ArmyFraming.h"
 #include "levels/stages/SubLevelsSwitcher.h"
 #include "support/GameTest.h"
 #include "support/OnScreen.h"
@@ -52,7 +54,7 @@ protected:
     }
 
     /// The pieces of the battle's screen that the army must stay clear of: each card of the hand at rest, the offers
-    /// and the currency bars.
+    /// and the bars at the top.
     static std::vector<std::pair<std::string, Rect>> Pieces() {
         std::vector<std::pair<std::string, Rect>> pieces;
         const auto& hand = The<CardsSystem>();
@@ -60,12 +62,10 @@ protected:
             if (card != hand.SelectedCard() && card->Widget().IsVisible())
                 pieces.emplace_back(card->GetObject().Name() + " in the hand", OnScreen(card->Widget()));
         }
-        for (Object* piece : {&The<InGameRVAddUnitController>().View().btnAddUnit->GetObject(),
-                              &The<InGameRVCardController>().View().btnFreeCard->GetObject(),
-                              &The<InGameController>().View().cashBar->GetObject(),
-                              &The<InGameController>().View().dioramaCashBar->GetObject(),
-                              &The<InGameController>().View().gemsBar->GetObject(),
-                              &The<InGameController>().View().ticketsBar->GetObject()}) {
+        std::vector<Object*> others{&The<InGameRVAddUnitController>().View().btnAddUnit->GetObject(),
+                                    &The<InGameRVCardController>().View().btnFreeCard->GetObject()};
+        for (SlidingBar* bar : The<InGameController>().View().TopBars()) others.push_back(&bar->GetObject());
+        for (Object* piece : others) {
             if (const Rect extent = Extent(*piece); extent.Size() != Vec2()) pieces.emplace_back(piece->Name(), extent);
         }
         return pieces;
@@ -194,6 +194,31 @@ TEST_P(ArmyFramingTest, TheArmyStandsClearOfTheHandTheOffersAndTheBarsAndTheLift
     EXPECT_GE(smallestSoldier, SmallestSoldier) << "UI units tall";
     EXPECT_EQ(coveredFrames, 0) << "of " << aimedFrames << ", by " << widestCover.x << "x" << widestCover.y
                                 << " UI units at the most";
+}
+
+using FreeBandTest = GameTest;
+
+// The restart button is one of the bars at the top, and the band stays below it also where it is the lowest of them.
+TEST_F(FreeBandTest, ItStaysBelowTheRestartButton) {
+    Play(R"(set levelIndex 20
+            set displayLevelIndex 21
+            set isCardsTutorialCompleted 1
+            set deck "plus5|swords|times2|"
+            launch
+            until visible(LobbyView.btnStart) == true
+            wait 1
+            tap LobbyView.btnStart
+            wait 1)");
+    InGameController& screen = The<InGameController>();
+    screen.ShowCashBar(false).ShowGemsBar(false).ShowDioramaCashBar(false).ShowTicketsBar(false);
+    Play("wait 0.5\nexpect visible(ButtonsBar.btnRestart) == true");
+
+    const ArmyFraming* framing = LevelContainer::Instance()->gameplayCamera->GetComponent<ArmyFraming>();
+    ASSERT_NE(framing, nullptr);
+    const std::optional<Rect> band = framing->FreeBand();
+    const std::optional<Rect> restart = CoveredOnScreen(screen.View().buttonsBar->GetObject());
+    ASSERT_TRUE(band && restart);
+    EXPECT_LE(band->max.y, restart->min.y / Screen::Size().y) << "in shares of the screen's height from the bottom";
 }
 
 // Each deals the biggest army of its stages: level 21 in one, 22 in two and 40 in three.

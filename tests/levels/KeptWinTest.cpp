@@ -23,6 +23,7 @@ constexpr auto ToDebriefing =
     "tap BoosterOverview._btnContinue\nuntil visible(DebriefingView.btnNext) == true within 10";
 constexpr auto Claim = "wait 0.5\ntap DebriefingView.btnClaim";
 constexpr auto Next = "wait 0.5\ntap DebriefingView.btnNext";
+constexpr auto Paid = "until DebriefingController._wasRewarded == true within 1";  // and the video still up
 
 struct Moment {
     friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -52,6 +53,11 @@ const Moment Moments[] = {
      {ToCastle, ToCastleBooster, OpenPack, ToNewCard, ToFreeBooster, OpenPack, ToDebriefing, Claim},
      "video asks",
      0},
+    {"AVideoPaidAndNotClosed",
+     {ToCastle, ToCastleBooster, OpenPack, ToNewCard, ToFreeBooster, OpenPack, ToDebriefing, Claim, Paid},
+     "video lingers",
+     0,
+     100},
     {"TheCoinsFlying",
      {ToCastle, ToCastleBooster, OpenPack, ToNewCard, ToFreeBooster, OpenPack, ToDebriefing, Next, "wait 0.5"},
      {},

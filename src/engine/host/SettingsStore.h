@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -8,7 +9,8 @@
 
 namespace Engine {
 
-using SettingValue = std::variant<int, float, std::string>;
+/// An integer has 64 bits, as SQLite keeps it, so that a larger one that another program stored reads as it is.
+using SettingValue = std::variant<int64_t, float, std::string>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 /// New values by key. A key without a value is deleted.
 using SettingChanges = std::map<std::string, std::optional<SettingValue>, std::less<>>;

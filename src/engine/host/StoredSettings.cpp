@@ -51,7 +51,15 @@ void Change(std::string_view key, std::optional<SettingValue> value) {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    const int64_t* stored = std::get_if<int64_t>(Find(key));
+    if (!stored) return fallback;
+    using Limits = std::numeric_limits<int>;
+    const int value = int(std::clamp<int64_t>(*stored, Limits::min(), Limits::max()));
+    if (value != *stored) {
+        Log::Warning("The stored {} holds {}, beyond the range of an int, and it is read as {}.", key, *stored, value);
+        Change(key, int64_t{value});
+    }
+    return value;
 }
 
 float GetFloat(std::string_view key, float fallback) {

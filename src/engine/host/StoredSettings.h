@@ -9,7 +9,8 @@
 /// so there is nothing to flush, and a payment and its goods are stored together or not at all.
 namespace Engine::StoredSettings {
 
-/// A key that is absent, or holds a value of another type, gives the fallback.
+/// A key that is absent, or holds a value of another type, gives the fallback. An integer beyond the range of an int is
+/// damage: it is read as the nearest int, with a warning, and stored so.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

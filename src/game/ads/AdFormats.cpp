@@ -52,7 +52,7 @@ AdRewarded& AdRewarded::Show(const RookEnum::Name& place) {
     Publisher::Sdk().GetAnalytics().TrackCustomEvent("RV",
                                                      {{"placement", place.text}, {"level", Saved().displayLevelIndex}});
     A::Verbose(fmt::format("Show on `{}`.", NameForLog(place)), RewardedTag);
-    Ads().ShowRewardedVideo({this, &AdRewarded::CloseHandler}, place.text);
+    Ads().ShowRewardedVideo({this, &AdRewarded::RewardHandler}, {this, &AdRewarded::CloseHandler}, place.text);
     return *this;
 }
 
@@ -64,12 +64,14 @@ void AdRewarded::LoadedHandler(bool isLoaded) {
     _readyCallback.CallOnce();
 }
 
+void AdRewarded::RewardHandler() {
+    if (std::exchange(_isRewardedSuccess, true)) return;
+    EventSuccess();
+    _successCallback.CallOnce();
+}
+
 void AdRewarded::CloseHandler(bool isRewarded) {
-    _isRewardedSuccess = isRewarded;
-    if (isRewarded) {
-        EventSuccess();
-        _successCallback.CallOnce();
-    }
+    if (isRewarded) RewardHandler();
     EventClose();
     _closedCallback.CallOnce();
 }

@@ -9,7 +9,8 @@ namespace Brackwater {
 ///
 ///     AdWrapper::Rewarded().ClearCallbacks().OnSuccess({this, &Shop::Grant}).Show(RewardPlaceTo::String(place));
 ///
-/// Each callback runs once, the success callback before the closed one.
+/// Each callback runs once, the success callback before the closed one, and some frames before it when the video stays
+/// up after its reward.
 class AdRewarded : public Referable {
 public:
     AdRewarded();
@@ -33,6 +34,7 @@ public:
 
 private:
     void LoadedHandler(bool isLoaded);
+    void RewardHandler();
     void CloseHandler(bool isRewarded);
 
     Action _readyCallback;

@@ -32,20 +32,22 @@ constexpr Range Ranges[] = {
     {&SaveBox::upgradePowerLevel, 0, GreatestCount},
     {&SaveBox::cardsTutorialItemsDone, 0, GreatestCount},
     {&SaveBox::currentDioramaValue, 0, GreatestCount},
-    {&SaveBox::unpaidLevelReward, 0, Unlimited},
 };
+
+/// True if the number was out of range.
+bool Clamp(int& number, int least, int greatest) {
+    const int stored = std::exchange(number, std::clamp(number, least, greatest));
+    if (stored == number) return false;
+    A::Warning(fmt::format("The save holds {} out of range, and it is read as {}.", stored, number), "[SaveSystem]");
+    return true;
+}
 
 }  // namespace
 
-bool Repair(SaveBox& saved) {
+bool Repair(SaveBox& saved, int mostOwedReward) {
     bool isChanged = false;
-    for (const auto& [field, least, greatest] : Ranges) {
-        const int stored = std::exchange(saved.*field, std::clamp(saved.*field, least, greatest));
-        if (stored == saved.*field) continue;
-        A::Warning(fmt::format("The save holds {} out of range, and it is read as {}.", stored, saved.*field),
-                   "[SaveSystem]");
-        isChanged = true;
-    }
+    for (const auto& [field, least, greatest] : Ranges) isChanged |= Clamp(saved.*field, least, greatest);
+    isChanged |= Clamp(saved.unpaidLevelReward, 0, mostOwedReward);
 
     // Older builds did not note which diorama was finished last.
     if (saved.currentDioramaIndex > 0 && saved.lastCompletedDioramaIndex == -1) {

@@ -5,7 +5,7 @@ namespace Brackwater {
 struct SaveBox;
 
 /// Brings the record of an older build up to date, and numbers that no play can lead to back into their range, with a
-/// warning. True if it changed anything.
-bool Repair(SaveBox& saved);
+/// warning. A won level owes at most `mostOwedReward` coins. True if it changed anything.
+bool Repair(SaveBox& saved, int mostOwedReward);
 
 }  // namespace Brackwater

@@ -103,7 +103,7 @@ void Game::InitializeSystems() {
 void Game::QuimblyInitializedHandler() {
     _remoteConfigsLoader->InitializeABTest();
     Haptics::SetEnabled(Saved().enableVibro);
-    if (Repair(Saved())) The<SaveSystem>().Save();
+    if (Repair(Saved(), The<DebriefingController>().MostOwedReward())) The<SaveSystem>().Save();
     DebriefingController::PayUnpaidReward();
     CountSession();
     LoadSavedLevel();

@@ -49,9 +49,7 @@ std::optional<Rect> ArmyFraming::FreeBand() const {
         }
     }
 
-    const InGameView& screen = The<InGameController>().View();
-    for (const CashBar* bar :
-         {screen.cashBar.Get(), screen.gemsBar.Get(), screen.dioramaCashBar.Get(), screen.ticketsBar.Get()}) {
+    for (const SlidingBar* bar : The<InGameController>().View().TopBars()) {
         if (!bar) continue;
         if (const std::optional<Rect> covered = Covered(bar->GetObject()))
             band.max.y = std::min(band.max.y, covered->min.y);

@@ -8,9 +8,9 @@
 namespace Brackwater {
 
 /// Keeps the player's army whole on the screen while the cards are played, in the band that the pieces of the battle's
-/// screen leave free: above the hand at rest, between the offers at the sides and below the currency bars. It lives on
-/// the level's camera, fills the camera's group with the army and gives the group that band as its limit, so that the
-/// camera stands where it follows the stage until some part of a unit would leave the band, and then steps back and
+/// screen leave free: above the hand at rest, between the offers at the sides and below the bars at the top. It lives
+/// on the level's camera, fills the camera's group with the army and gives the group that band as its limit, so that
+/// the camera stands where it follows the stage until some part of a unit would leave the band, and then steps back and
 /// aside just as far as it must.
 class ArmyFraming : public Component {
 public:

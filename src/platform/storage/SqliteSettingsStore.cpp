@@ -28,7 +28,7 @@ public:
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(_handle); }
 
-    void Bind(int index, int value) { sqlite3_bind_int(_handle, index, value); }
+    void Bind(int index, int64_t value) { sqlite3_bind_int64(_handle, index, value); }
     void Bind(int index, float value) { sqlite3_bind_double(_handle, index, value); }
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text(_handle, index, text.data(), int(text.size()), SQLITE_STATIC);
@@ -43,7 +43,7 @@ public:
 
     Engine::SettingValue Value(int column) const {
         switch (sqlite3_column_type(_handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(_handle, column)};
             case SQLITE_FLOAT: return float(sqlite3_column_double(_handle, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores a NaN as null
             default: return Text(column);

@@ -5,6 +5,7 @@ namespace Publisher {
 enum class AdOutcome {
     Ask,  ///< the stand-in panel shows, and the player watches it or closes it
     Pays,
+    PaysThenLingers,  ///< pays, and closes a few frames later
     Abandoned,
 };
 

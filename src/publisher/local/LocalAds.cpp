@@ -8,6 +8,12 @@ namespace Publisher {
 
 using namespace Engine;
 
+namespace {
+
+constexpr int LingeringFrames = 10;  // between the reward and the close of a video that lingers
+
+}  // namespace
+
 void LocalAds::SetInterstitialDisplayConditions(const InterstitialConditions& conditions) {
     _calls.Record("SetInterstitialDisplayConditions",
                   {
@@ -21,9 +27,9 @@ void LocalAds::SetInterstitialDisplayConditions(const InterstitialConditions& co
     _pacing.SetConditions(conditions);
 }
 
-void LocalAds::ShowRewardedVideo(Callback<bool> onComplete, const std::string& placement) {
+void LocalAds::ShowRewardedVideo(Action onRewarded, Callback<bool> onComplete, const std::string& placement) {
     _calls.Record("ShowRewardedVideo", {{"placement", placement}});
-    Routines::Start(this, PlayVideo(std::move(onComplete)));
+    Routines::Start(this, PlayVideo(std::move(onRewarded), std::move(onComplete)));
 }
 
 void LocalAds::ShowInterstitial(Action onComplete, bool ignoreConditions, const std::string& placement) {
@@ -43,10 +49,10 @@ void LocalAds::HideBanner() {
     if (Object* banner = std::exchange(_banner, nullptr)) banner->Destroy();
 }
 
-Routine LocalAds::PlayVideo(Callback<bool> onComplete) {
+Routine LocalAds::PlayVideo(Action onRewarded, Callback<bool> onComplete) {
     bool isRewarded = false;
     if (_behaviour.hasVideos && !_isPlaying) {
-        co_await Play("Publisher/RewardedVideo", isRewarded);
+        co_await Play("Publisher/RewardedVideo", isRewarded, std::move(onRewarded));
         _pacing.RewardedVideoClosed(Time::UnscaledNow());
     } else {
         co_await NextFrame();
@@ -67,13 +73,17 @@ Routine LocalAds::PlayInterstitial(Action onComplete, bool isShown) {
     onComplete();
 }
 
-Routine LocalAds::Play(const char* panel, bool& isWatched) {
+Routine LocalAds::Play(const char* panel, bool& isWatched, Action onWatched) {
     _isPlaying = true;
     if (_behaviour.ads == AdOutcome::Ask) {
         co_await StandInPanel::Ask(panel, "", isWatched);
     } else {
-        isWatched = _behaviour.ads == AdOutcome::Pays;
+        isWatched = _behaviour.ads != AdOutcome::Abandoned;
         co_await NextFrame();
+    }
+    if (isWatched) onWatched();
+    if (_behaviour.ads == AdOutcome::PaysThenLingers) {
+        for (int frame = 0; frame < LingeringFrames; ++frame) co_await NextFrame();
     }
     _isPlaying = false;
 }

@@ -22,15 +22,16 @@ public:
     void CountFinishedGame() { _pacing.GameFinished(); }
 
     void SetInterstitialDisplayConditions(const InterstitialConditions& conditions) override;
-    void ShowRewardedVideo(Engine::Callback<bool> onComplete, const std::string& placement) override;
+    void ShowRewardedVideo(Engine::Action onRewarded, Engine::Callback<bool> onComplete,
+                           const std::string& placement) override;
     void ShowInterstitial(Engine::Action onComplete, bool ignoreConditions, const std::string& placement) override;
     void ShowBanner(Engine::Callback<float> onDisplayed) override;
     void HideBanner() override;
 
 private:
-    Engine::Routine PlayVideo(Engine::Callback<bool> onComplete);
+    Engine::Routine PlayVideo(Engine::Action onRewarded, Engine::Callback<bool> onComplete);
     Engine::Routine PlayInterstitial(Engine::Action onComplete, bool isShown);
-    Engine::Routine Play(const char* panel, bool& isWatched);
+    Engine::Routine Play(const char* panel, bool& isWatched, Engine::Action onWatched = {});
     Engine::Routine ReportBanner(Engine::Callback<float> onDisplayed);
 
     const CallLog& _calls;

@@ -60,6 +60,13 @@ std::string LocalStore::GetLocalizedPrice(const std::string& productId) const {
     return product ? product->price : "";
 }
 
+// A copy that comes again only at the next launch stands for a transaction that has been delivered already.
+bool LocalStore::HasOpenPurchase(const std::string& productId) const {
+    return std::ranges::any_of(_owed, [&](const Transaction& transaction) {
+        return transaction.productId == productId && transaction.due != Due::NextLaunch;
+    });
+}
+
 Routine LocalStore::ReportStart(Ref<IPurchaseDelegate> delegate) {
     co_await NextFrame();
     if (!delegate) co_return;

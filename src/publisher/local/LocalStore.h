@@ -25,6 +25,7 @@ public:
     void RegisterPurchaseDelegate(IPurchaseDelegate& delegate) override;
     void Purchase(const std::string& productId, IPurchaseDelegate& delegate) override;
     std::string GetLocalizedPrice(const std::string& productId) const override;
+    bool HasOpenPurchase(const std::string& productId) const override;
 
 private:
     enum class Due { Now, AsLeftover, NextLaunch };

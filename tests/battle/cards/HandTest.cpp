@@ -8,6 +8,7 @@
 #include "battle/units/UnitsSystem.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
 #include "game/catalogue/EntitiesRegistry.h"
@@ -108,6 +109,27 @@ TEST_F(HandTest, ALimitedCardLightsTheClosestUnitsAndResetEndsTheAiming) {
     Hand().Reset();
     EXPECT_FALSE(The<PredictionSystem>().Enabled());
     EXPECT_THAT(highlighter.HighlightedUnits(), testing::IsEmpty());
+    driver.Release();
+}
+
+// The lifted card makes way for the ring while the finger brings the ring near it, and is back once the ring is clear.
+TEST_F(HandTest, TheLiftedCardGivesWayToTheRingAndComesBackOnceItIsClear) {
+    StartBattle();
+    const Vec2 start = driver.Locate("CardsSystem.CurrentCards[1]");
+    driver.Press(start);
+    driver.Move(start + Vec2(0, 300));
+    const Ref<Card> card = Hand().SelectedCard();
+    ASSERT_TRUE(card);
+
+    driver.Move(start, 0.3);  // the ring lies just above the finger
+    driver.Wait(0.1);
+    EXPECT_EQ(card->Alpha(), 0) << "with the ring under it";
+    driver.Move(Screen::Size() / 2.0f, 0.3);
+    driver.Wait(0.3);
+    EXPECT_EQ(card->Alpha(), 1) << "with the ring in the middle of the screen";
+    driver.Move(start, 0.3);
+    driver.Wait(0.1);
+    EXPECT_EQ(card->Alpha(), 0) << "with the ring back under it";
     driver.Release();
 }
 

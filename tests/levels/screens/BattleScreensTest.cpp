@@ -72,6 +72,39 @@ TEST_F(BattleOffersTest, BothButtonsStopLoadingWhenAVideoComes) {
             expect InGameRVCardView.btnFreeCard.IsLoading == false)");
 }
 
+// An offer stores what it takes in the frame in which it gives. A quit or a kill ends the battle as a restart does: the
+// relaunch is the level's lobby, and gives back nothing and takes nothing again. A video cut before it pays takes
+// nothing.
+TEST_F(BattleOffersTest, AGameEndedAfterAnOfferNeitherGivesBackNorTakesAgain) {
+    for (const char* end : {"quit", "kill"}) {
+        StartLevel("set displayLevelIndex 15\nset freeRvUnit 1\nset freeRvCard 1\nset tickets 1\nvideo pays");
+        const size_t units = The<UnitsSystem>().PlayerUnits().size();
+        const int cards = The<CardsSystem>().CardsInHand();
+        Play(fmt::format(R"(tap InGameRVAddUnitView.btnAddUnit
+                            tap InGameRVCardView.btnFreeCard
+                            wait 1
+                            tap InGameRVAddUnitView.btnAddUnit
+                            {})",
+                         end));
+        for (const char* key : {"freeRvUnit", "freeRvCard", "tickets"})
+            EXPECT_EQ(driver.Query(fmt::format("stored.{}", key)), "0") << key << " after a " << end;
+
+        StartLevel("video asks");
+        EXPECT_EQ(The<UnitsSystem>().PlayerUnits().size(), units) << end;
+        EXPECT_EQ(The<CardsSystem>().CardsInHand(), cards) << end;
+        Play(fmt::format(R"(expect visible(InGameRVAddUnitView.btnAddUnit.sprRV) == true
+                            expect visible(InGameRVCardView.btnFreeCard.sprRV) == true
+                            tap InGameRVAddUnitView.btnAddUnit
+                            wait 0.5
+                            expect publisher contains reward_ingame_add_unit
+                            {})",
+                         end));
+        StartLevel();
+        EXPECT_EQ(The<UnitsSystem>().PlayerUnits().size(), units) << "after a video cut by a " << end;
+        driver.Quit();
+    }
+}
+
 using ReviveTest = ScreenTest;
 
 TEST_F(ReviveTest, ItReportsOneOutcome) {

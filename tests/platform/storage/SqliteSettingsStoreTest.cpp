@@ -65,8 +65,13 @@ TEST_F(SqliteSettingsStoreTest, KeepsValuesWithTheirTypes) {
         ASSERT_EQ(store->Commit({{"int", 5}, {"float", 5.f}, {"text", "5"}, {"gone", 1}}), std::nullopt);
         ASSERT_EQ(store->Commit({{"gone", std::nullopt}, {"tenth", 0.1f}, {oddKey, oddText}}), std::nullopt);
     }
-    EXPECT_EQ(Open().store->Values(),
-              (SettingValues{{"int", 5}, {"float", 5.f}, {"text", "5"}, {"tenth", 0.1f}, {oddKey, oddText}}));
+    Alter(file, "REPLACE INTO settings VALUES ('long', 4294967396)");
+    EXPECT_EQ(Open().store->Values(), (SettingValues{{"int", 5},
+                                                     {"float", 5.f},
+                                                     {"text", "5"},
+                                                     {"tenth", 0.1f},
+                                                     {oddKey, oddText},
+                                                     {"long", int64_t{4294967396}}}));
 }
 
 TEST_F(SqliteSettingsStoreTest, KeepsWhatWasCommittedBeforeTheProcessWasKilled) {

@@ -8,7 +8,8 @@ using testing::ElementsAre;
 class LocalAdsTest : public PublisherTest {
 protected:
     void ShowVideo() {
-        Sdk().GetAds().ShowRewardedVideo([this](bool isRewarded) { rewards.push_back(isRewarded); }, "place");
+        Sdk().GetAds().ShowRewardedVideo([this] { ++earned; },
+                                         [this](bool isRewarded) { rewards.push_back(isRewarded); }, "place");
     }
 
     /// Asks for an interstitial, waits until it is over, and tells whether one was shown.
@@ -23,7 +24,8 @@ protected:
         return isShown;
     }
 
-    std::vector<bool> rewards;
+    std::vector<bool> rewards;  // told at each close
+    int earned = 0;             // rewards told before the close
 };
 
 TEST_F(LocalAdsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
@@ -40,6 +42,7 @@ TEST_F(LocalAdsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_THAT(rewards, ElementsAre(false));
     world->Run(5);
     EXPECT_THAT(rewards, ElementsAre(false, true));
+    EXPECT_EQ(earned, 1);
     EXPECT_THAT(loads, ElementsAre(true, true, true));
 
     publisher->SetBehaviour({.hasVideos = false});
@@ -47,6 +50,19 @@ TEST_F(LocalAdsTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
     ShowVideo();
     world->Step();
     EXPECT_THAT(rewards, ElementsAre(false, true, false));
+}
+
+TEST_F(LocalAdsTest, AVideoThatLingersPaysSomeFramesBeforeItCloses) {
+    Launch();
+    publisher->SetBehaviour({.ads = AdOutcome::PaysThenLingers});
+    ShowVideo();
+    world->Step();
+    world->Step();
+    EXPECT_EQ(earned, 1);
+    EXPECT_THAT(rewards, testing::IsEmpty());
+    world->Run(0.5f);
+    EXPECT_EQ(earned, 1);
+    EXPECT_THAT(rewards, ElementsAre(true));
 }
 
 TEST_F(LocalAdsTest, InterstitialsKeepToTheirConditions) {

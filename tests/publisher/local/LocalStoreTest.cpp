@@ -72,11 +72,14 @@ TEST_F(LocalStoreTest, AHeldPurchaseOutlastsLaunchesUntilItIsApproved) {
     Buy();
     Open(StoreOutcome::Holds);
     EXPECT_THAT(buyer.heard, IsEmpty());
+    EXPECT_TRUE(Sdk().GetStore().HasOpenPurchase("coins"));
+    EXPECT_FALSE(Sdk().GetStore().HasOpenPurchase("gems"));
 
     publisher->SetBehaviour({.store = StoreOutcome::Approves});
     world->Step();
     Open(StoreOutcome::Approves);
     EXPECT_THAT(buyer.heard, ElementsAre("coins"));
+    EXPECT_FALSE(Sdk().GetStore().HasOpenPurchase("coins"));
 }
 
 TEST_F(LocalStoreTest, ATransactionComesAgainUntilItsFrameIsCommitted) {
@@ -98,6 +101,7 @@ TEST_F(LocalStoreTest, RedeliveryRepeatsTheIdNowAndAtTheNextLaunch) {
     Open(StoreOutcome::Redelivers);
     Buy();
     EXPECT_EQ(buyer.transactions.size(), 2u);
+    EXPECT_FALSE(Sdk().GetStore().HasOpenPurchase("coins"));
     Open(StoreOutcome::Redelivers);
     Open(StoreOutcome::Redelivers);
     EXPECT_EQ(buyer.transactions, std::vector(3, buyer.transactions.front()));

@@ -140,6 +140,7 @@ Command ReadVideo(Words& words) {
         {"ready", Call(&Driver::SetVideosAvailable, true)},
         {"unavailable", Call(&Driver::SetVideosAvailable, false)},
         {"pays", Call(&Driver::SetAdOutcome, AdOutcome::Pays)},
+        {"lingers", Call(&Driver::SetAdOutcome, AdOutcome::PaysThenLingers)},
         {"abandoned", Call(&Driver::SetAdOutcome, AdOutcome::Abandoned)},
         {"asks", Call(&Driver::SetAdOutcome, AdOutcome::Ask)},
     });

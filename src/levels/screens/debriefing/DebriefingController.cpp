@@ -27,6 +27,14 @@ constexpr float PlainCollectDelay = 0.25f;
 constexpr float RewardedCollectDelay = 0.5f;
 constexpr float LoadDelay = 0.5f;
 
+int RemoteReward() {
+    return std::max(Remote().DebriefingCoinsReward.RewardValue, 0);
+}
+
+int Multiplied(int reward, float factor) {
+    return RoundToInt(factor * float(reward));
+}
+
 int FreeBoostersAt(int level) {
     const BoostersAB& rules = Remote().BoostersAB;
     const int64_t interval = rules.giveFreeBoosterEveryLevels;
@@ -42,7 +50,7 @@ void DebriefingController::OnAdded() {
 }
 
 void DebriefingController::LoadRemoteConfigValue() {
-    _currentReward = std::max(Remote().DebriefingCoinsReward.RewardValue, 0);
+    _currentReward = RemoteReward();
     if (_currentReward != DefaultReward) {
         A::Verbose("Successfully updated debriefing reward data from remote config!", "[DebriefingController]");
     }
@@ -76,6 +84,10 @@ void DebriefingController::PayUnpaidReward() {
            "[DebriefingController]");
     AddTo(Saved().coins, std::exchange(unpaid, 0));
     The<SaveSystem>().Save();
+}
+
+int DebriefingController::MostOwedReward() const {
+    return Multiplied(RemoteReward(), View().roller->LargestFactor());
 }
 
 void DebriefingController::ShowInternal() {
@@ -149,7 +161,7 @@ float DebriefingController::CollectDelay() const {
 
 // The needle stands still from the choice on.
 int DebriefingController::ClaimedReward() const {
-    return RoundToInt(View().roller->GetFactor() * float(_currentReward));
+    return Multiplied(_currentReward, View().roller->GetFactor());
 }
 
 void DebriefingController::FlyCoins() {

@@ -24,6 +24,9 @@ public:
     /// At launch: the reward of a win whose screen the game did not finish.
     static void PayUnpaidReward();
 
+    /// The coins that a win pays at the most: the reward multiplied by the roller's largest factor.
+    int MostOwedReward() const;
+
     DESCRIBE(DebriefingController, ScreenControllerBase, PROPERTIES(_currentReward, _totalReward, _wasRewarded))
 
 private:

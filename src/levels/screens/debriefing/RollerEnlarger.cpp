@@ -26,6 +26,12 @@ float RollerEnlarger::GetFactor() const {
     return 1;
 }
 
+float RollerEnlarger::LargestFactor() const {
+    float largest = 1;
+    for (const FactorItem& band : factors) largest = std::max(largest, band.coef);
+    return largest;
+}
+
 float RollerEnlarger::Angle() const {
     return RookAngle::LerpDeg(lowerAngle, upperAngle, curve.Evaluate(_animationTime));
 }

@@ -39,6 +39,8 @@ public:
 
     /// The multiplier under the needle; 1 where there is none.
     float GetFactor() const;
+    /// The largest that `GetFactor` can give.
+    float LargestFactor() const;
     void SetValue(std::string text) { lblValue->SetText(std::move(text)); }
 
     DESCRIBE(RollerEnlarger, UIElement, FIELDS(lowerAngle, upperAngle, pivot, curve, animationSpeed, lblValue, factors),

@@ -44,10 +44,8 @@ InGameController& InGameController::ShowBar(CashBar& bar, bool isVisible) {
 }
 
 void InGameController::KeepBadgesBelowBars() const {
-    const InGameView& view = View();
     float lowest = UISize().y / 2;
-    const SlidingBar* bars[] = {view.cashBar, view.gemsBar, view.dioramaCashBar, view.ticketsBar, view.buttonsBar};
-    for (const SlidingBar* bar : bars) {
+    for (const SlidingBar* bar : View().TopBars()) {
         if (bar->IsShown()) lowest = std::min(lowest, UIRectOf(bar->Widget()).min.y);
     }
     The<HealthLevelController>().SetTopClearance(UISize().y / 2 - lowest + BadgeGap);
@@ -61,7 +59,7 @@ InGameController& InGameController::SetupGemCurrencyRemote(bool hasGems) {
     const InGameView& view = View();
     Vec3 position = view.cashBar->GetObject().LocalPosition();
     auto slot = view.CurrencyBarOffsets.begin();
-    for (CashBar* bar : {view.cashBar, view.gemsBar, view.dioramaCashBar, view.ticketsBar}) {
+    for (CashBar* bar : view.CurrencyBars()) {
         if (slot == view.CurrencyBarOffsets.end()) break;
         if (bar == view.gemsBar && !hasGems) continue;
         position.y = *slot++;

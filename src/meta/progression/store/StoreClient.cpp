@@ -50,6 +50,10 @@ void StoreClient::Buy(const std::string& productId) {
     auto& pending = PerLaunch<PendingPurchase>();
     if (pending.buyer) return;
     if (_isDebug) return Grant(productId);
+    // It comes by itself, as an earlier launch may have left it; buying it again would pay for it twice.
+    if (Sdk().GetStore().HasOpenPurchase(productId)) {
+        return A::Verbose(fmt::format("The purchase of `{}` is still open.", productId), _logTag);
+    }
     pending = {this, productId};
     Sdk().GetStore().Purchase(productId, *this);
 }

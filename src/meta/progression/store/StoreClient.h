@@ -32,7 +32,7 @@ protected:
     /// To be called once the publisher has started. Gives its settings, or null when the game has no store.
     const Publisher::QuimblySettings* ConnectToStore();
 
-    /// Ignored while any screen's purchase is pending.
+    /// Ignored while any screen's purchase is pending, and while the store holds an open purchase of the product.
     void Buy(const std::string& productId);
     bool IsAwaitingStore() const;
 
