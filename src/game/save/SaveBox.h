@@ -45,6 +45,9 @@ struct SaveBox {
     std::vector<int> battlePassClaimedRewards;  // one entry a level; 1: claimed
     int unpaidLevelReward = 0;  // a won level's coins that its debriefing has not paid; the next launch pays them
 
+    int cardsTutorialItemsDone = 0;  // the collection lesson's cards put into the deck; a relaunch goes on after them
+    bool cardsTutorialUpgradeDone = false;  // the lesson's free upgrade of the card after those has been granted
+
     /// Upgrade levels have keys of their own, and are stored at once.
     int GetCardUpgrade(const EntityData& card, CardUpgradeKind kind = CardUpgradeKind::CardPowerUpgrade) const;
     void SetCardUpgrade(const EntityData& card, CardUpgradeKind kind, int level);
@@ -71,7 +74,8 @@ struct SaveBox {
              FIELDS(upgradeIncomeLevel, upgradePowerLevel, currentDioramaIndex, lastCompletedDioramaIndex,
                     currentDioramaValue, dioramaCoins, hasNewCards, isCardsTutorialCompleted, deck, merge_firstCard,
                     merge_SecondCard, mergedCards, battlePassCurrentID, battlePassExp, battlePassClaimedRewards,
-                    unpaidLevelReward))
+                    unpaidLevelReward),
+             FIELDS(cardsTutorialItemsDone), FIELDS(cardsTutorialUpgradeDone))
 };
 
 }  // namespace Brackwater

@@ -30,6 +30,7 @@ constexpr Range Ranges[] = {
     {&SaveBox::leadboardPlace, 0, GreatestCount},
     {&SaveBox::upgradeIncomeLevel, 0, GreatestCount},
     {&SaveBox::upgradePowerLevel, 0, GreatestCount},
+    {&SaveBox::cardsTutorialItemsDone, 0, GreatestCount},
     {&SaveBox::currentDioramaValue, 0, GreatestCount},
 };
 

@@ -40,6 +40,8 @@ TEST_F(SaveSystemTest, EveryFieldSurvivesInItsStoredForm) {
         {"battlePassExp", 26},
         {"battlePassClaimedRewards", "1 0 1"s},
         {"unpaidLevelReward", 27},
+        {"cardsTutorialItemsDone", 28},
+        {"cardsTutorialUpgradeDone", 1},
     };
     for (const auto& [key, value] : stored) driver.Store(key, value);
     Launch();

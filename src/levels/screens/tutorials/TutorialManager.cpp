@@ -1,11 +1,13 @@
 #include "levels/screens/tutorials/TutorialManager.h"
 
+#include "framework/log/A.h"
 #include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "game/settings/GameSettings.h"
 #include "levels/loading/LevelManager.h"
 #include "meta/collection/army/UnitUpgrade.h"
 #include "meta/collection/screen/CollectionController.h"
+#include "meta/collection/tutor/CollectionCardTutor.h"
 #include "ui/shell/lobby/LobbyController.h"
 #include "ui/shell/navbar/NavBarController.h"
 
@@ -24,7 +26,7 @@ void TutorialManager::LevelChangedHandler() {
     const int level = saved.displayLevelIndex;
     if (_collectionTutorEnabled && level == CollectionUnlockLevelIndex("[TutorialManager]") &&
         !saved.isCardsTutorialCompleted && !std::exchange(_hasCollectionTutorialBegun, true)) {
-        RunCollectionTutorial();
+        BeginCollectionTutorial();
     }
 
     // It locks all but the power button, so it must not start for a player who cannot pay.
@@ -32,6 +34,32 @@ void TutorialManager::LevelChangedHandler() {
         The<LobbyController>().GetUnitUpgrade().CanPayPowerUpgrade()) {
         RunUpgradeTutorial();
     }
+}
+
+// An earlier launch may have ended after the last card went in, before the lesson was stored as over.
+void TutorialManager::BeginCollectionTutorial() {
+    const int done = Saved().cardsTutorialItemsDone;
+    const int itemCount = int(CollectionTutorialItems().size());
+    if (done > itemCount) {
+        A::Warning(fmt::format("The save counts {} of the collection lesson's {} cards as put in; the lesson is over.",
+                               done, itemCount),
+                   "[TutorialManager]");
+    }
+    done >= itemCount ? StoreCollectionTutorialCompleted() : RunCollectionTutorial();
+}
+
+// The cards that an earlier launch put into the deck are not offered again.
+void TutorialManager::CollectionShowedHandler() {
+    _currentCollectionTutorialStage = std::min(Saved().cardsTutorialItemsDone, int(CollectionTutorialItems().size()));
+    RunCollectionTutorial();
+}
+
+// Stored in the frame in which the player does it, so that a relaunch neither gives it twice nor asks for it again.
+void TutorialManager::CollectionPartDoneHandler(CollectionTutorPart part) {
+    SaveBox& saved = Saved();
+    saved.cardsTutorialItemsDone = _currentCollectionTutorialStage + (part == CollectionTutorPart::Use ? 1 : 0);
+    saved.cardsTutorialUpgradeDone = part == CollectionTutorPart::Upgrade;
+    The<SaveSystem>().Save();
 }
 
 void TutorialManager::NextCollectionStage() {
@@ -48,21 +76,27 @@ void TutorialManager::RunCollectionTutorial() {
     navBar.SetTutorialState(NavBarTarget::Cards, stage < 0).SetTutorialState(NavBarTarget::Lobby, stage == itemCount);
 
     if (stage < 0) {
-        collection.OnShowed(next);
+        collection.OnShowed({this, &TutorialManager::CollectionShowedHandler});
     } else if (stage < itemCount) {
         const CollectionTutorialItem& item = CollectionTutorialItems()[stage];
+        const bool isUpgraded = Saved().cardsTutorialUpgradeDone && Saved().cardsTutorialItemsDone == stage;
         navBar.SetInteractibleState(false);
         collection.ShowTutorOnCard(item.universalKey, item.IsShowingUseButtonTutorial,
-                                   item.IsShowingUpgradeButtonTutorial, next);
+                                   item.IsShowingUpgradeButtonTutorial && !isUpgraded, next,
+                                   {this, &TutorialManager::CollectionPartDoneHandler});
     } else if (stage == itemCount) {
         collection.HideAllTutorials().SetAllContainersInteractive(false).SetCreateCardButtonInteractible(false).OnHided(
             next);
         navBar.SetInteractibleState(true);
-        Saved().isCardsTutorialCompleted = true;
-        The<SaveSystem>().Save();
+        StoreCollectionTutorialCompleted();
     } else {
         collection.SetAllContainersInteractive(true).SetCreateCardButtonInteractible(true);
     }
+}
+
+void TutorialManager::StoreCollectionTutorialCompleted() {
+    Saved().isCardsTutorialCompleted = true;
+    The<SaveSystem>().Save();
 }
 
 void TutorialManager::PowerUpgradeHandler() {

@@ -10,6 +10,7 @@ namespace Brackwater {
 
 class GameSettings;
 class LevelManager;
+enum class CollectionTutorPart;
 
 /// One step of the collection tutorial: a card, and which of its buttons to point at.
 struct CollectionTutorialItem {
@@ -41,7 +42,11 @@ public:
 
 private:
     void LevelChangedHandler();
+    void BeginCollectionTutorial();
+    void CollectionShowedHandler();
+    void CollectionPartDoneHandler(CollectionTutorPart part);
     void RunCollectionTutorial();
+    void StoreCollectionTutorialCompleted();
     void RunUpgradeTutorial();
 
     Ref<LevelManager> _levelManager;
@@ -51,7 +56,7 @@ private:
     std::vector<CollectionTutorialItem> _sortedCollectionTutorialItems;
 
     bool _hasCollectionTutorialBegun = false;  // its level may load again
-    int _currentCollectionTutorialStage = -1;  // to the Cards tab; then one for each item; back to the lobby; over
+    int _currentCollectionTutorialStage = -1;  // to the Cards tab; then each item not done yet; back to the lobby; over
     int _currentUnitUpgradeTutorialStage = 0;  // to the power button; over
 };
 

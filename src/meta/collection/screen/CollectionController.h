@@ -7,6 +7,8 @@
 
 namespace Brackwater {
 
+enum class CollectionTutorPart;
+
 /// The Cards tab, where the player builds the deck and upgrades cards. It makes a tile for every card when it opens,
 /// keeps the tiles up to date and hosts the popups and the tutor; its `DeckEditor` changes the hand.
 class CollectionController : public ScreenController<CollectionView> {
@@ -20,9 +22,9 @@ public:
     CollectionController& OnShowed(Action callback);
     CollectionController& OnHided(Action callback);
 
-    /// Completes at once when the card has no tile.
+    /// Completes at once when the card has no tile. `onPartDone` runs in the frame of each part that the player does.
     CollectionController& ShowTutorOnCard(std::string_view universalKey, bool useButtonTutor, bool upgradeButtonTutor,
-                                          Action onComplete);
+                                          Action onComplete, Callback<CollectionTutorPart> onPartDone = {});
     CollectionController& HideAllTutorials();
 
     /// Holds for each tile until it is next refreshed.

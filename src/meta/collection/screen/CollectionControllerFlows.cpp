@@ -69,7 +69,8 @@ void CollectionController::OpenBoosters() {
 // The tutor
 
 CollectionController& CollectionController::ShowTutorOnCard(std::string_view universalKey, bool useButtonTutor,
-                                                            bool upgradeButtonTutor, Action onComplete) {
+                                                            bool upgradeButtonTutor, Action onComplete,
+                                                            Callback<CollectionTutorPart> onPartDone) {
     UpgradeableCardContainer* tile = _showed ? GetCardInCollection(universalKey) : nullptr;
     if (!tile) {
         onComplete();
@@ -79,7 +80,7 @@ CollectionController& CollectionController::ShowTutorOnCard(std::string_view uni
     _currentTutor = &tutor;
     tutor.InitializeOn(*this, *tile, View().GetUpgradeOrUsePopup(), View().GetUpgradeCardPopup());
     tutor.QueueUseTutor(useButtonTutor).QueueUpgradeTutor(upgradeButtonTutor);
-    tutor.OnComplete(std::move(onComplete)).DestroyOnComplete().Show();
+    tutor.OnComplete(std::move(onComplete)).OnPartDone(std::move(onPartDone)).DestroyOnComplete().Show();
     return *this;
 }
 

@@ -24,9 +24,15 @@ CollectionCardTutor& CollectionCardTutor::InitializeOn(CollectionController& col
     _assignedUpgradeOrUsePopup = &upgradeOrUsePopup;
     _assignedUpgradePopup = &upgradePopup;
     tile.EventCardClicked.Add(this, [this] { _cardTutorPassed = true; });
-    upgradeOrUsePopup.OnUseButtonClickedNonResettable.Add(this, [this] { _useTutorPassed = true; });
+    upgradeOrUsePopup.OnUseButtonClickedNonResettable.Add(this, [this] {
+        _useTutorPassed = true;
+        if (_showUseTutor) _onPartDone(CollectionTutorPart::Use);
+    });
     upgradeOrUsePopup.OnUpgradeButtonClickedNonResettable.Add(this, [this] { _upgradeButtonTutorPassed = true; });
-    upgradePopup.EventUpgradeCard.Add(this, [this] { _upgradeCardTutorPassed = true; });
+    upgradePopup.EventUpgradeCard.Add(this, [this] {
+        _upgradeCardTutorPassed = true;
+        if (_showUpgradeTutor) _onPartDone(CollectionTutorPart::Upgrade);
+    });
     upgradePopup.EventClose.Add(this, [this] { _closeUpgradePopupTutorPassed = true; });
     return *this;
 }
@@ -43,6 +49,11 @@ CollectionCardTutor& CollectionCardTutor::QueueUpgradeTutor(bool isQueued) {
 
 CollectionCardTutor& CollectionCardTutor::OnComplete(Action callback) {
     _onComplete.Add(std::move(callback));
+    return *this;
+}
+
+CollectionCardTutor& CollectionCardTutor::OnPartDone(Callback<CollectionTutorPart> callback) {
+    _onPartDone = std::move(callback);
     return *this;
 }
 
@@ -69,6 +80,7 @@ CollectionCardTutor& CollectionCardTutor::ResetAll() {
     if (!std::exchange(_isInitilized, false)) return *this;
     _currentTutorRoutine.Stop();
     _onComplete.Clear();
+    _onPartDone = {};
     _showUpgradeTutor = _showUseTutor = false;
 
     SetCollectionLocked(false);

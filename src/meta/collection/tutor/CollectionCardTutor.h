@@ -10,6 +10,9 @@ class UpgradeableCardContainer;
 class UpgradeCardPopup;
 class UpgradeOrUsePopup;
 
+/// What the player does for a part of a card's guide: the free upgrade granted, or the card put into the deck.
+enum class CollectionTutorPart { Upgrade, Use };
+
 /// Guides the player through one card of the collection: first through a free upgrade, then into the deck, each if it
 /// is queued. Its template shades and shields the whole screen, but for the card's tile and the popups.
 class CollectionCardTutor : public Component {
@@ -21,6 +24,9 @@ public:
     /// The upgrade part is left out for a card that has no upgrade left.
     CollectionCardTutor& QueueUpgradeTutor(bool isQueued);
     CollectionCardTutor& OnComplete(Action callback);
+
+    /// Runs in the frame in which a queued part is done, so that what it gave is stored with it.
+    CollectionCardTutor& OnPartDone(Callback<CollectionTutorPart> callback);
     CollectionCardTutor& DestroyOnComplete();
 
     /// Starts from the beginning. With nothing queued it completes inside this call.
@@ -49,6 +55,7 @@ private:
     Ref<UpgradeOrUsePopup> _assignedUpgradeOrUsePopup;
     Ref<UpgradeCardPopup> _assignedUpgradePopup;
     Event<> _onComplete;
+    Callback<CollectionTutorPart> _onPartDone;
     RoutineHandle _currentTutorRoutine;
     bool _isInitilized = false;
     bool _showUpgradeTutor = false;
