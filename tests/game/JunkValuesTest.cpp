@@ -43,6 +43,7 @@ const SettingValues SoundSave = {
     {"boosterTimer", ""},
     {"boosterTimerRewardIndex", 0},
     {"unopenedBoosters", 0},
+    {"unopenedBoosterRewards", ""},
     {"DAILY_REWARD_LAST_REWARD_DATE", ""},
     {"DAILY_REWARD_NUMBER_DAY_CONNECTED", 1},
     {"MISSION_LAST_REFRESH_DATE", "700000000000000000"},

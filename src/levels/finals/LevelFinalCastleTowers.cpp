@@ -29,8 +29,13 @@ void LevelFinalCastleTowers::SetBoosters(Ref<BaseBooster> first, Ref<BaseBooster
 }
 
 void LevelFinalCastleTowers::PayBoosters() {
-    const int won = std::max(_grantedBoostersCount, 0);
-    if (won > _paidBoostersCount) BoostersController::AddUnopened(won - std::exchange(_paidBoostersCount, won));
+    const Ref<BaseBooster> chosen[] = {_firstBooster, _secondBooster, _thirdBooster};
+    for (; _paidBoostersCount < _grantedBoostersCount; ++_paidBoostersCount) {
+        const size_t index = size_t(_paidBoostersCount);
+        const Ref<BaseBooster> booster =
+            index < std::size(chosen) && chosen[index] ? chosen[index] : Catalogue().GetRandomBooster();
+        std::ranges::move(BoostersController::AddUnopened({booster}), std::back_inserter(_paidBoosters));
+    }
 }
 
 Routine LevelFinalCastleTowers::Scenario(Action callback) {
@@ -128,12 +133,7 @@ void LevelFinalCastleTowers::HandleTowerDamaged() {
 
 void LevelFinalCastleTowers::GrantBoosters(Action callback) {
     PayBoosters();
-    std::vector<Ref<BaseBooster>> boosters{_firstBooster, _secondBooster, _thirdBooster};
-    boosters.resize(size_t(_paidBoostersCount));
-    for (Ref<BaseBooster>& booster : boosters) {
-        if (!booster) booster = Catalogue().GetRandomBooster();
-    }
-    The<BoostersController>().ShowBoosters(boosters, BoosterOrigin::Owed).OnHided(std::move(callback)).Show();
+    The<BoostersController>().ShowBoosters(std::exchange(_paidBoosters, {})).OnHided(std::move(callback)).Show();
 }
 
 }  // namespace Brackwater

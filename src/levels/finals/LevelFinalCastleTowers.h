@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalogue/DealtBooster.h"
 #include "levels/finals/LevelFinal.h"
 
 namespace Engine {
@@ -18,8 +19,8 @@ public:
     /// A random booster takes the place of one that is null.
     void SetBoosters(Ref<BaseBooster> first, Ref<BaseBooster> second, Ref<BaseBooster> third);
 
-    /// Counts the boosters won so far as paid for, in the frame of the level's win and of each later one: a game that
-    /// ends before they are opened opens as many at the next launch.
+    /// Deals the boosters won so far and stores them as paid for, in the frame of the level's win and of each later
+    /// one: a game that ends before they are opened opens them at the next launch, with the same cards.
     void PayBoosters();
 
     void OnCreate() override { SetTowersActive(false); }
@@ -55,6 +56,7 @@ private:
 
     std::vector<Ref<Unit>> _unitsOutsideCastle;
     int _paidBoostersCount = 0;
+    std::vector<DealtBooster> _paidBoosters;  // those of them that are still to be opened here
     bool _isMassacreStarted = false;
     float _totalTowersHealth = 0;
     float _currentTowersHealth = 0;

@@ -51,12 +51,12 @@ void LevelCompletion::KeepWin(int unitsAlive) {
     AddNewcardsToInventory(true);
     CollectDioramaCoins(unitsAlive);
     CollectBossExp();
+    LevelChange::CountAsPassed();  // first, so that the boosters deal the cards of the level reached
     if (auto* towers = _final ? _final->GetComponent<LevelFinalCastleTowers>() : nullptr) {
         towers->SetBoosters(_firstBooster, _secondBooster, _thirdBooster);
         towers->PayBoosters();
     }
     The<DebriefingController>().Prepare(wonLevel);
-    LevelChange::CountAsPassed();
 }
 
 void LevelCompletion::CollectDioramaCoins(int unitsAlive) {

@@ -17,7 +17,8 @@ class BoostersTest : public ScreenTest {
 protected:
     static Ref<BaseBooster> Recruit() { return Catalogue().CurrentData().presetBoosters.at(0); }
     static CardBoosterReward& FirstReward() { return *AsCardReward(Recruit()->Rewards().at(0)); }
-    static int Drawn() { return FirstReward().LastGeneratedReward.quantity; }
+    /// Of the first card of the booster that is being opened.
+    int Drawn() { return std::stoi(driver.Query("BoostersController._current.rewards[0].quantity").value_or("")); }
     static int Owned() { return Inventory::GetItems(*FirstReward().Reward()->entityData); }
 
     void Give(const std::vector<Ref<BaseBooster>>& boosters) {

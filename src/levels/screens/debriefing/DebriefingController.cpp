@@ -62,9 +62,7 @@ void DebriefingController::Prepare(int wonLevel) {
     LoadRemoteConfigValue();
     Saved().unpaidLevelReward = _currentReward;
     The<SaveSystem>().Save();
-    _freeBoosters = Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel));
-    std::erase_if(_freeBoosters, [](const Ref<BaseBooster>& booster) { return !booster; });
-    BoostersController::AddUnopened(int(_freeBoosters.size()));
+    _freeBoosters = BoostersController::AddUnopened(Catalogue().GetRandomBoosters(FreeBoostersAt(_wonLevel)));
 }
 
 void DebriefingController::Show() {
@@ -72,10 +70,7 @@ void DebriefingController::Show() {
     const auto goOn = [this, isAdDue] {
         AfterInterstitial(isAdDue, InterPlace::LevelBetween, {this, &DebriefingController::ShowInternal});
     };
-    The<BoostersController>()
-        .ShowBoosters(std::exchange(_freeBoosters, {}), BoosterOrigin::Owed)
-        .OnHided({this, goOn})
-        .Show();
+    The<BoostersController>().ShowBoosters(std::exchange(_freeBoosters, {})).OnHided({this, goOn}).Show();
 }
 
 void DebriefingController::PayUnpaidReward() {

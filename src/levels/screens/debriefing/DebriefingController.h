@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/catalogue/DealtBooster.h"
 #include "levels/screens/debriefing/DebriefingView.h"
 #include "ui/kit/pattern/ScreenController.h"
 
 namespace Brackwater {
 
-class BaseBooster;
 enum class CoinType;
 
 /// What follows a won level: the player takes the coin reward as it is, or multiplied for a ticket or a video; the
@@ -13,8 +13,8 @@ enum class CoinType;
 /// owed; the choice pays it, together with a ticket spent on it.
 class DebriefingController : public ScreenController<DebriefingView>, public IExecuteSystem {
 public:
-    /// In the frame of the win, before the level is counted as passed: stores the coin reward as owed, and counts the
-    /// free boosters as paid, so that a game that ends before the choice loses neither.
+    /// In the frame of the win: stores the coin reward as owed, and deals and stores the free boosters as paid, so that
+    /// a game that ends before the choice loses neither.
     void Prepare(int wonLevel);
 
     /// For the level last prepared. Its free boosters and an interstitial may come first.
@@ -47,7 +47,7 @@ private:
     float CollectDelay() const;
     int ClaimedReward() const;
 
-    std::vector<Ref<BaseBooster>> _freeBoosters;  // paid for at the win, and opened before the screen
+    std::vector<DealtBooster> _freeBoosters;  // paid for at the win, and opened before the screen
     int _wonLevel = 0;
     int _currentReward = 0;
     int _totalReward = 0;

@@ -6,6 +6,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/save/SaveSystem.h"
 #include "meta/collection/CardPreview.h"
+#include "meta/collection/boosters/BoosterRewards.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/kit/widgets/SimpleGrid.h"
 #include "ui/kit/widgets/UITweens.h"
@@ -26,7 +27,7 @@ void BoosterOverview::OnCreate() {
     _btnRV->EventClick.Add(this, &BoosterOverview::BonusHandler);
 }
 
-void BoosterOverview::Show(BoosterRewards rewards) {
+void BoosterOverview::Show(DealtRewards rewards) {
     if (IsOpen()) return;
     PopIn();
     _rewards = std::move(rewards);
@@ -43,10 +44,10 @@ void BoosterOverview::OnPoppedIn() {
 
     _cardsSequence = Tween::Sequence(this);
     const auto cells = grid.Children().last(_rewards.size());
-    for (BaseBoosterReward* entry : _rewards) {
-        const CardBoosterReward* reward = AsCardReward(entry);
+    for (const DealtReward& dealt : _rewards) {
+        const CardBoosterReward* reward = AsCardReward(dealt.reward);
         if (!reward) continue;
-        Card& card = CreateCardPreview(*reward->Reward(), *cells[_cards.size()], reward->LastGeneratedReward.quantity);
+        Card& card = CreateCardPreview(*reward->Reward(), *cells[_cards.size()], dealt.quantity);
         _cards.emplace_back(&card);
         _cardsSequence.Append(DoScale(card, Vec3(0), Vec3(1), DealSeconds));
     }
@@ -68,9 +69,9 @@ void BoosterOverview::CompleteDealing() {
 }
 
 void BoosterOverview::Grant() const {
-    for (BaseBoosterReward* entry : _rewards) {
-        if (const CardBoosterReward* reward = AsCardReward(entry)) {
-            Inventory::AddItems(*reward->Reward()->entityData, reward->LastGeneratedReward.quantity);
+    for (const DealtReward& dealt : _rewards) {
+        if (const CardBoosterReward* reward = AsCardReward(dealt.reward)) {
+            Inventory::AddItems(*reward->Reward()->entityData, dealt.quantity);
         }
     }
 }

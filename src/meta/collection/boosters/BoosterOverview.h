@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/catalogue/DealtBooster.h"
 #include "meta/collection/boosters/BoosterPage.h"
-#include "meta/collection/boosters/BoosterRewards.h"
 #include "ui/kit/payment/RewardedButton.h"
 
 namespace Engine {
@@ -16,7 +16,7 @@ class SimpleGrid;
 /// them once more.
 class BoosterOverview : public BoosterPage {
 public:
-    void Show(BoosterRewards rewards);
+    void Show(DealtRewards rewards);
 
     /// Runs in the frame of the grant.
     BoosterPage& OnAllRewardsShowed(Action callback) { return Add(_onAllRewardsShowed, std::move(callback)); }
@@ -41,7 +41,7 @@ private:
     Ref<SimpleGrid> _simpleGrid;
     Ref<ParticleSystem> _rvQuantityVFX;  // a template
 
-    BoosterRewards _rewards;
+    DealtRewards _rewards;
     std::vector<Ref<Card>> _cards;
     TweenSlot _cardsSequence;
     TweenSlot _rvAnimationSequence;

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "meta/collection/CardPreview.h"
+#include "meta/collection/boosters/BoosterRewards.h"
 #include "ui/kit/NumberText.h"
 #include "ui/kit/widgets/UITweens.h"
 
@@ -14,7 +15,7 @@ constexpr float RevealSeconds = 0.3f;
 
 }  // namespace
 
-void BoosterRewardView::Show(BoosterRewards rewards) {
+void BoosterRewardView::Show(DealtRewards rewards) {
     if (IsOpen()) return;
     PopIn();
     _rewards = std::move(rewards);
@@ -32,9 +33,10 @@ void BoosterRewardView::ShowNextReward() {
     _lblRemaining->SetText(NumberedText("boosters_itemsRemaining", Remaining()));
     if (Remaining() == 0) return _onAllRewardsShowed.RaiseOnce();
 
-    const CardBoosterReward* reward = AsCardReward(_rewards[_currentRewardIndex++]);
+    const DealtReward& dealt = _rewards[size_t(_currentRewardIndex++)];
+    const CardBoosterReward* reward = AsCardReward(dealt.reward);
     if (!reward) return;
-    _currentCard = &CreateCardPreview(*reward->Reward(), *_cardContainer, reward->LastGeneratedReward.quantity);
+    _currentCard = &CreateCardPreview(*reward->Reward(), *_cardContainer, dealt.quantity);
     _lblRewardName->SetTerm(reward->DisplayName());
     _particles->Play();
     DoScale(*_currentCard, Vec3(TinyScale), Vec3(1), RevealSeconds).SetEase(Ease::OutBack);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/catalogue/DealtBooster.h"
 #include "meta/collection/boosters/BoosterPage.h"
-#include "meta/collection/boosters/BoosterRewards.h"
 #include "ui/kit/widgets/UIButtonTrigger.h"
 
 namespace Engine {
@@ -13,7 +13,7 @@ namespace Brackwater {
 /// The second step of an opening: the rewards, one at a time.
 class BoosterRewardView : public BoosterPage {
 public:
-    void Show(BoosterRewards rewards);
+    void Show(DealtRewards rewards);
 
     /// A reward was asked for and none is left. For an empty booster that is inside `Show`, so set it before.
     BoosterPage& OnAllRewardsShowed(Action callback) { return Add(_onAllRewardsShowed, std::move(callback)); }
@@ -35,7 +35,7 @@ private:
     Ref<UILabel> _lblRemaining;
     Ref<ParticleSystem> _particles;
 
-    BoosterRewards _rewards;
+    DealtRewards _rewards;
     int _currentRewardIndex = 0;  // of the reward that comes next
     Ref<Card> _currentCard;
     Event<> _onAllRewardsShowed;

@@ -19,6 +19,9 @@ public:
     /// The term of its name.
     virtual std::string DisplayName() const { return _displayName; }
 
+    /// No draw gives more.
+    int MostQuantity() const { return _maxQuantity > _minQuantity ? _maxQuantity - 1 : _minQuantity; }
+
     DESCRIBE(BaseBoosterReward, Asset, FIELDS(_displayName, _minQuantity, _maxQuantity))
 
 protected:

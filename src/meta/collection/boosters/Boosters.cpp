@@ -15,6 +15,15 @@ bool IsUnlockedCard(BaseBoosterReward* reward) {
 
 }  // namespace
 
+DealtBooster BaseBooster::Deal() {
+    DealtBooster dealt{.booster = this};
+    for (BaseBoosterReward* reward : GenerateRewards()) {
+        CardBoosterReward* cards = AsCardReward(reward);
+        dealt.rewards.push_back({reward, cards ? cards->GenerateReward().quantity : 0});
+    }
+    return dealt;
+}
+
 BoosterRewards RandomBooster::GenerateRewards() {
     const int count = Random::Range(_minRandomRewads, _maxRandomRewards + 1);
     BoosterRewards candidates;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "game/catalogue/DealtBooster.h"
 #include "meta/collection/boosters/BoosterRewards.h"
 
 namespace Brackwater {
 
-/// A pack of rewards, dealt afresh each time it is opened.
+/// A pack of rewards. Each one that is won is dealt once, and opened with what it dealt.
 class BaseBooster : public Asset {
 public:
     const BoosterRewards& Rewards() const { return _rewards; }
@@ -17,6 +18,9 @@ public:
 
     /// What one opening holds. It draws no quantities.
     virtual BoosterRewards GenerateRewards() = 0;
+
+    /// What one opening holds, with the quantities of its cards.
+    DealtBooster Deal();
 
     DESCRIBE(BaseBooster, Asset,
              FIELDS(_displayName, _iconFullName, _iconPart1Name, _iconPart2Name, _partsColor, _rewards, _rewardCounter))

@@ -1,39 +1,31 @@
 #include "meta/collection/boosters/BoostersController.h"
 
-#include "engine/host/StoredSettings.h"
-#include "game/catalogue/EntitiesRegistry.h"
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/collection/boosters/BoosterOverview.h"
 #include "meta/collection/boosters/BoosterPreview.h"
 #include "meta/collection/boosters/BoosterRewardView.h"
+#include "meta/collection/boosters/UnopenedBoosters.h"
 
 namespace Brackwater {
-namespace {
-
-constexpr auto UnopenedKey = "unopenedBoosters";
-constexpr int MostUnopened = 999;  // far above any purchase; a larger stored number is damage
-
-}  // namespace
 
 int BoostersController::UnopenedCount() {
-    const int stored = StoredSettings::GetInt(UnopenedKey);
-    return stored > 0 && stored <= MostUnopened ? stored : 0;
+    return UnopenedBoosters::Count();
 }
 
-void BoostersController::AddUnopened(int count) {
-    StoredSettings::SetInt(UnopenedKey, std::min(UnopenedCount() + count, MostUnopened));
+std::vector<DealtBooster> BoostersController::AddUnopened(const std::vector<Ref<BaseBooster>>& boosters) {
+    return UnopenedBoosters::Add(boosters);
 }
 
-BoostersController& BoostersController::ShowBooster(Ref<BaseBooster> booster, BoosterOrigin origin) {
-    if (!booster) return *this;
-    _boostersQueue.push_back(booster);
-    if (origin == BoosterOrigin::Paid) AddUnopened(1);
-    return *this;
+BoostersController& BoostersController::ShowBooster(Ref<BaseBooster> booster) {
+    return ShowBoosters(std::vector{booster});
 }
 
-BoostersController& BoostersController::ShowBoosters(const std::vector<Ref<BaseBooster>>& boosters,
-                                                     BoosterOrigin origin) {
-    for (const Ref<BaseBooster> booster : boosters) ShowBooster(booster, origin);
+BoostersController& BoostersController::ShowBoosters(const std::vector<Ref<BaseBooster>>& boosters) {
+    return ShowBoosters(AddUnopened(boosters));
+}
+
+BoostersController& BoostersController::ShowBoosters(const std::vector<DealtBooster>& boosters) {
+    _boostersQueue.insert(_boostersQueue.end(), boosters.begin(), boosters.end());
     return *this;
 }
 
@@ -48,11 +40,13 @@ BoostersController& BoostersController::OnHided(Action callback) {
 }
 
 void BoostersController::ShowUnopened() {
-    const int leftOver = UnopenedCount() - int(_boostersQueue.size()) - int(_isCurrentOwed);
-    for (const Ref<BaseBooster> booster : Catalogue().GetRandomBoosters(leftOver)) {
-        if (booster) _boostersQueue.push_back(booster);
-    }
-    Show();
+    std::vector<DealtBooster> unopened = UnopenedBoosters::All();
+    const auto skip = [&](const DealtBooster& onItsWay) {
+        if (const auto found = std::ranges::find(unopened, onItsWay); found != unopened.end()) unopened.erase(found);
+    };
+    std::ranges::for_each(_boostersQueue, skip);
+    if (_isCurrentOwed) skip(_current);
+    ShowBoosters(unopened).Show();
 }
 
 void BoostersController::Show() {
@@ -76,35 +70,30 @@ void BoostersController::Hide() {
 
 void BoostersController::OpenNext() {
     if (_boostersQueue.empty()) return Hide();
-    const Ref<BaseBooster> booster = _boostersQueue.front();
+    _current = std::move(_boostersQueue.front());
     _boostersQueue.pop_front();
-
     _isCurrentOwed = true;
-    _currentRewards = booster->GenerateRewards();
-    for (BaseBoosterReward* reward : _currentRewards) {
-        if (CardBoosterReward* cards = AsCardReward(reward)) cards->GenerateReward();
-    }
 
     View().Overview().Hide();
     BoosterPreview& preview = View().Preview();
-    preview.Show(*booster);
+    preview.Show(*_current.booster);
     preview.OnShowed({this, [this] { _onShowed.RaiseOnce(); }}).OnNext({this, &BoostersController::RevealRewards});
 }
 
 void BoostersController::RevealRewards() {
     if (!IsShown()) return;
     View().Preview().Hide();
-    View().RewardView().Show(_currentRewards);
+    View().RewardView().Show(_current.rewards);
     View().RewardView().OnNext({this, &BoostersController::ShowOverview});
 }
 
 void BoostersController::ShowOverview() {
     const auto countAsOpened = [this] {
-        if (std::exchange(_isCurrentOwed, false)) AddUnopened(-1);
+        if (std::exchange(_isCurrentOwed, false)) UnopenedBoosters::Remove(_current);
     };
     View().RewardView().Hide();
     BoosterOverview& overview = View().Overview();
-    overview.Show(_currentRewards);
+    overview.Show(_current.rewards);
     overview.OnAllRewardsShowed({this, countAsOpened}).OnNext({this, &BoostersController::OpenNext});
 }
 

@@ -8,21 +8,17 @@
 
 namespace Brackwater {
 
-/// How a booster is counted among the unopened ones, for which random ones are opened at the next launch.
-enum class BoosterOrigin {
-    Paid,  // bought or claimed in this frame: counted as it is handed over
-    Owed,  // paid for before, and counted then with `AddUnopened`
-};
-
-/// Opens boosters, one after the other. Hand them over in the frame in which they are paid for:
+/// Opens boosters, one after the other. Hand them over in the frame in which they are paid for, which deals and stores
+/// them:
 ///
 ///     The<BoostersController>().ShowBoosters(Catalogue().GetRandomBoosters(3)).OnHided(comeBack).Show();
 class BoostersController : public ScreenController<BoostersView> {
 public:
     /// They queue up behind any that are being opened. Missing ones are skipped.
-    BoostersController& ShowBooster(Ref<BaseBooster> booster, BoosterOrigin origin = BoosterOrigin::Paid);
-    BoostersController& ShowBoosters(const std::vector<Ref<BaseBooster>>& boosters,
-                                     BoosterOrigin origin = BoosterOrigin::Paid);
+    BoostersController& ShowBooster(Ref<BaseBooster> booster);
+    BoostersController& ShowBoosters(const std::vector<Ref<BaseBooster>>& boosters);
+    /// Those that `AddUnopened` dealt before.
+    BoostersController& ShowBoosters(const std::vector<DealtBooster>& boosters);
 
     /// Both add to the callbacks set before, and run once: when the next pack has popped in, and when the last is done.
     BoostersController& OnShowed(Action callback);
@@ -33,23 +29,25 @@ public:
     void Hide() override;
     bool IsShown() const { return HasHandlers(); }
 
-    /// The stored number of paid boosters that are still closed. Add to it for those that cannot be opened just now.
+    /// The number of paid boosters that are still closed.
     static int UnopenedCount();
-    static void AddUnopened(int count);
+    /// Deals and stores boosters that cannot be opened just now; what it gives is opened with `ShowBoosters` later, or
+    /// at the next launch. Missing ones are skipped.
+    static std::vector<DealtBooster> AddUnopened(const std::vector<Ref<BaseBooster>>& boosters);
 
-    /// `Show`, with random boosters for all of that number that are not on their way yet.
+    /// `Show`, with all the unopened ones that are not on their way yet.
     void ShowUnopened();
 
-    DESCRIBE(BoostersController, ScreenControllerBase, PROPERTIES(IsShown, _currentRewards))
+    DESCRIBE(BoostersController, ScreenControllerBase, PROPERTIES(IsShown, _current))
 
 private:
     void OpenNext();
     void RevealRewards();
     void ShowOverview();
 
-    std::deque<Ref<BaseBooster>> _boostersQueue;  // those still closed, all counted
-    bool _isCurrentOwed = false;  // the booster on screen is paid for, and its cards are not granted yet
-    BoosterRewards _currentRewards;
+    std::deque<DealtBooster> _boostersQueue;  // those still closed, all stored
+    DealtBooster _current;                    // the one on screen, or the last
+    bool _isCurrentOwed = false;              // its cards are not granted yet
     Event<> _onShowed;
     Event<> _onHided;
 };

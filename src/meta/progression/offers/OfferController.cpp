@@ -2,6 +2,7 @@
 
 #include "engine/host/Clock.h"
 #include "engine/host/StoredSettings.h"
+#include "game/catalogue/EntitiesRegistry.h"
 #include "game/inventory/Inventory.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/Currency.h"
@@ -46,7 +47,7 @@ void StoreGoods(const OfferPack& pack) {
     for (const CardPiecesOffer& pieces : pack.cardPieces) {
         Inventory::AddItems({EntityKind::Card, pieces.cardKey}, pieces.quantity);
     }
-    if (pack.boosters > 0) BoostersController::AddUnopened(pack.boosters);
+    BoostersController::AddUnopened(Catalogue().GetRandomBoosters(pack.boosters));
 }
 
 }  // namespace

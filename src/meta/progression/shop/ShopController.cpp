@@ -2,6 +2,7 @@
 
 #include "framework/delayed/RookDelayed.h"
 #include "framework/log/A.h"
+#include "game/catalogue/EntitiesRegistry.h"
 #include "game/save/SaveSystem.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/Currency.h"
@@ -131,7 +132,7 @@ void ShopController::ShowBalances() {
 
 void ShopController::GrantBoosters(int count, float openDelay) {
     A::Verbose(fmt::format("Boosters x{} purchased!", count), Tag);
-    BoostersController::AddUnopened(count);
+    BoostersController::AddUnopened(Catalogue().GetRandomBoosters(count));
     if (openDelay <= 0) return OpenBoosters();
     RookDelayed::Call(this, openDelay, &ShopController::OpenBoosters);
 }
