@@ -47,6 +47,10 @@ struct SaveBox {
 
     int cardsTutorialItemsDone = 0;  // the collection lesson's cards put into the deck; a relaunch goes on after them
     bool cardsTutorialUpgradeDone = false;  // the lesson's free upgrade of the card after those has been granted
+    /// Counted in leadboardPlace already; the next leaderboard climbs over them.
+    int unshownLeadboardPlaces = 0;
+    /// The won level whose visit to the town is under way, for a launch to go on with; 0: none.
+    int dioramaVisitLevel = 0;
 
     /// Upgrade levels have keys of their own, and are stored at once.
     int GetCardUpgrade(const EntityData& card, CardUpgradeKind kind = CardUpgradeKind::CardPowerUpgrade) const;
@@ -75,7 +79,8 @@ struct SaveBox {
                     currentDioramaValue, dioramaCoins, hasNewCards, isCardsTutorialCompleted, deck, merge_firstCard,
                     merge_SecondCard, mergedCards, battlePassCurrentID, battlePassExp, battlePassClaimedRewards,
                     unpaidLevelReward),
-             FIELDS(cardsTutorialItemsDone), FIELDS(cardsTutorialUpgradeDone))
+             FIELDS(cardsTutorialItemsDone), FIELDS(cardsTutorialUpgradeDone), FIELDS(unshownLeadboardPlaces),
+             FIELDS(dioramaVisitLevel))
 };
 
 }  // namespace Brackwater

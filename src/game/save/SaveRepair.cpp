@@ -32,6 +32,8 @@ constexpr Range Ranges[] = {
     {&SaveBox::upgradePowerLevel, 0, GreatestCount},
     {&SaveBox::cardsTutorialItemsDone, 0, GreatestCount},
     {&SaveBox::currentDioramaValue, 0, GreatestCount},
+    {&SaveBox::unshownLeadboardPlaces, 0, GreatestCount},
+    {&SaveBox::dioramaVisitLevel, 0, GreatestCount},
 };
 
 /// True if the number was out of range.

@@ -23,6 +23,7 @@
 #include "levels/screens/debriefing/DebriefingController.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/daily/DailyRewardsManager.h"
+#include "meta/progression/diorama/DioramaController.h"
 #include "meta/progression/pass/BattlePassController.h"
 #include "publisher/Services.h"
 #include "ui/kit/screen/ResizeScreenHandler.h"
@@ -135,7 +136,7 @@ void Game::FirstStart() {
 void Game::LevelLoadedHandler() {
     The<TransitionController>().Hide();
     RookDelayed::Call(this, LobbyDelay, [] {
-        The<NavBarController>().OpenLobby();
+        if (!The<DioramaController>().ResumeVisit()) The<NavBarController>().OpenLobby();
         DailyRewardsManager::Instance()->Show();
         The<BoostersController>().ShowUnopened();
     });

@@ -42,6 +42,8 @@ TEST_F(SaveSystemTest, EveryFieldSurvivesInItsStoredForm) {
         {"unpaidLevelReward", 27},
         {"cardsTutorialItemsDone", 28},
         {"cardsTutorialUpgradeDone", 1},
+        {"unshownLeadboardPlaces", 29},
+        {"dioramaVisitLevel", 30},
     };
     for (const auto& [key, value] : stored) driver.Store(key, value);
     Launch();

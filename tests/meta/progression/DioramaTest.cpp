@@ -22,6 +22,7 @@ namespace {
 constexpr int FirstDioramaCost = 400;
 constexpr int LastIndex = 2;
 constexpr int FirstPlace = 4;
+constexpr int Ranks = 500;    // place p shows as rank Ranks - p
 constexpr float Margin = 32;  // units of the UI
 
 /// The pixels that all the models below the object cover, built or not.
@@ -225,6 +226,69 @@ TEST_F(DioramaTest, ClosingDuringASlideGivesTheLevelItsAirBack) {
     EXPECT_EQ(Camera::Main()->backgroundColor, sky);
     EXPECT_EQ(Lighting::Current().fogColor, fog);
 }
+
+// From the saved diorama and place, the steps of a visit up to the moment at which it ends.
+struct PlacesCase {
+    friend void PrintTo(const PlacesCase& row, std::ostream* out) { *out << row.name; }
+
+    const char* name;
+    int value, coins, place;
+    std::vector<std::string> steps;
+    int placeAfter;  // as a visit that the player leaves by a tab stores it
+};
+
+// Once the button has faded in.
+constexpr auto Hold = R"(until visible(DioramaView.btnUpgradeDiorama) == true within 5
+                         wait 0.5
+                         press DioramaView.btnUpgradeDiorama)";
+const std::string Build = fmt::format("{}\nwait 3\nrelease", Hold);
+const std::string CoinsInTheAir = fmt::format("{}\nwait 0.75\nrelease", Hold);
+const std::string Complete = fmt::format("{}\nuntil stored.currentDioramaIndex == 1 within 5\nrelease", Hold);
+
+const PlacesCase PlacesCases[] = {
+    {"OneBuilding", 0, 430, FirstPlace, {Build}, FirstPlace + 4},
+    {"TwoBuildings", 0, 430, FirstPlace, {Build, Build}, FirstPlace + 12},
+    {"TheSecondsLastCoinsInTheAir", 0, 430, FirstPlace, {Build, CoinsInTheAir}, FirstPlace + 12},
+    {"ATown", FirstDioramaCost - 110, 110, 16, {Complete}, 46},  // before its leaderboard
+};
+
+enum class End { Leave, Quit, Kill };
+
+class DioramaPlacesTest : public DioramaTest, public testing::WithParamInterface<std::tuple<PlacesCase, End>> {};
+
+// However the visit ends, the place is stored as when the player leaves by a tab. Only a leaderboard shows the climb,
+// so after a quit or a kill the next one climbs over the places that none has shown.
+TEST_P(DioramaPlacesTest, TheStoredPlaceIsThatOfAVisitLeftByATab) {
+    const auto& [row, end] = GetParam();
+    driver.Store("leadboardPlace", row.place);
+    Open(0, row.value, row.coins);
+    for (const std::string& step : row.steps) Play(step);
+    if (end == End::Leave) {
+        Screen().Hide();
+        driver.Step();  // which stores the frame
+    }
+    if (end == End::Quit) Play("quit");
+    if (end == End::Kill) Play("kill");
+    Play(fmt::format("expect stored.leadboardPlace == {}", row.placeAfter));
+
+    end == End::Leave ? Screen().Show() : LaunchAndOpen();
+    Screen().ShowLeadboard(true, [] {});
+    const int climbsFrom = end == End::Leave ? row.placeAfter : row.place;
+    Play(fmt::format(R"(until LeadboardList.currentRow.lblPlace.Text == "#{}" within 1
+                        until LeadboardList.currentRow.lblPlace.Text == "#{}" within 5
+                        expect stored.leadboardPlace == {})",
+                     Ranks - climbsFrom, Ranks - row.placeAfter, row.placeAfter));
+}
+
+std::string NameOf(const testing::TestParamInfo<DioramaPlacesTest::ParamType>& info) {
+    const auto& [row, end] = info.param;
+    return fmt::format("{}_{}", row.name, std::array{"Leave", "Quit", "Kill"}[int(end)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DioramaPlacesTest,
+                         testing::Combine(testing::ValuesIn(PlacesCases),
+                                          testing::Values(End::Leave, End::Quit, End::Kill)),
+                         NameOf);
 
 }  // namespace
 }  // namespace Brackwater

@@ -12,6 +12,7 @@
 #include "levels/screens/ingame/InGameController.h"
 #include "meta/collection/boosters/BoostersController.h"
 #include "meta/progression/diorama/DioramaContainer.h"
+#include "meta/progression/diorama/DioramaController.h"
 #include "publisher/Services.h"
 #include "ui/kit/payment/Payment.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -200,9 +201,7 @@ void DebriefingController::LoadNextLevel() {
 void DebriefingController::LevelLoadedHandler() {
     const DioramaContainer* dioramas = DioramaContainer::Instance();
     if (!dioramas || !dioramas->CheckHasEnoughCoins()) return The<NavBarController>().OpenLobby();
-
-    // The bar stays hidden: the diorama's own button leads on to the lobby.
-    The<NavBarController>().SwitchInterface(NavBarTarget::Diorama);
+    The<DioramaController>().Visit(_wonLevel);
 }
 
 }  // namespace Brackwater

@@ -4,6 +4,7 @@
 #include "battle/cards/hand/CardsSystem.h"
 #include "framework/delayed/RookDelayed.h"
 #include "game/ads/AdBreaks.h"
+#include "game/remote/RemoteConfigsLoader.h"
 #include "game/save/SaveSystem.h"
 #include "levels/screens/LevelChange.h"
 #include "levels/screens/message/ConstantMessageController.h"
@@ -67,6 +68,15 @@ InGameController& InGameController::SetupGemCurrencyRemote(bool hasGems) {
     }
     KeepBadgesBelowBars();
     return *this;
+}
+
+void InGameController::ShowCurrencyBars() {
+    const SaveBox& saved = Saved();
+    const bool hasGems = Remote().GemCurrency.IsEnabled;
+    SetCashValue(saved.coins).SetGemsValue(saved.gems).SetDioramaCoinsValue(saved.dioramaCoins);
+    ShowCashBar(true).ShowGemsBar(hasGems).ShowDioramaCashBar(true).SetTicketsValue(saved.tickets);
+    ShowLevelFinalProgressBar(false, true).ShowLevelFinalCountdownTimer(false, true);
+    SetupGemCurrencyRemote(hasGems).ShowRestartButton(false).Show();
 }
 
 InGameController& InGameController::ShowRestartButton(bool isVisible) {

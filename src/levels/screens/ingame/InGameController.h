@@ -42,6 +42,9 @@ public:
     /// Stacks the bars, with or without a slot for the gems.
     InGameController& SetupGemCurrencyRemote(bool hasGems);
 
+    /// The overlay as between levels: each balance as the save holds it, and none of the battle's pieces.
+    void ShowCurrencyBars();
+
     Object& CameraRotationTutorPoint() const { return *View().cameraRotationTutorPoint; }
 
     InGameController& ShowRestartButton(bool isVisible);

@@ -6,6 +6,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/utils/Counters.h"
 #include "levels/LevelContainer.h"
+#include "levels/screens/ingame/InGameController.h"
 #include "meta/progression/diorama/DioramaContainer.h"
 #include "meta/progression/leadboard/LeadboardController.h"
 #include "ui/overlays/coins/FlyingCoinsController.h"
@@ -14,6 +15,7 @@
 namespace Brackwater {
 namespace {
 
+constexpr std::string_view Tag = "[DioramaController]";
 constexpr float OpeningDelay = 0.125f;
 constexpr float UnfocusLabelDelay = 0.5f;
 
@@ -72,8 +74,37 @@ void DioramaController::Hide() {
     Lighting::Current().fogColor = _defaultFogColor;
     if (LevelContainer* level = LevelContainer::Instance()) level->Show();
 
-    AddTo(Saved().leadboardPlace, std::exchange(_reservedLeadboardPositions, 0));
+    Saved().dioramaVisitLevel = 0;
     The<SaveSystem>().Save();
+    LeadboardController::ForgetUnshownPlaces();
+}
+
+void DioramaController::Visit(int wonLevel) {
+    NavBarController& navBar = The<NavBarController>();
+    navBar.Hide();
+    The<InGameController>().ShowCurrencyBars();
+    navBar.SwitchInterface(NavBarTarget::Diorama);
+    if (!_hasShown) {
+        A::Warning("The town cannot be shown, so the visit gives way to the lobby.", Tag);
+        return navBar.OpenLobby();
+    }
+    Saved().dioramaVisitLevel = wonLevel;
+    The<SaveSystem>().Save();
+}
+
+bool DioramaController::ResumeVisit() {
+    const int wonLevel = std::exchange(Saved().dioramaVisitLevel, 0);
+    if (wonLevel == 0) return false;
+    // Each win moves the level on by one, and a visit is over before the next level is played.
+    if (wonLevel != Saved().displayLevelIndex - 1) {
+        A::Warning(
+            fmt::format("The save owes a visit after level {}, which was not the last won; the lobby opens.", wonLevel),
+            Tag);
+        The<SaveSystem>().Save();
+        return false;
+    }
+    Visit(wonLevel);
+    return true;
 }
 
 void DioramaController::Execute() {

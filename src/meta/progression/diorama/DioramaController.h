@@ -22,12 +22,20 @@ public:
     void Hide() override;
     void Execute() override;
 
+    /// The visit that a win with the coins for a building leads to: the town without the nav bar, from which its own
+    /// Continue leads on to the lobby. It is stored as owed until the player leaves it.
+    void Visit(int wonLevel);
+
+    /// Goes on with the visit during which the game ended, or else opens the lobby in its place. False when none is
+    /// owed.
+    bool ResumeVisit();
+
     /// Unless it is forced, the leaderboard waits until the coins have run out, so as not to break into the building.
     /// The callback runs after it, or at once without it. One that is asked for during another follows that.
     void ShowLeadboard(bool forceShow, Action callback);
 
     DESCRIBE(DioramaController, ScreenControllerBase, INJECT(_cameraService),
-             PROPERTIES(_hasShown, _isUpgrading, _isBuildingSwitchActive, _reservedCoins, _reservedLeadboardPositions))
+             PROPERTIES(_hasShown, _isUpgrading, _isBuildingSwitchActive, _reservedCoins))
 
 private:
     struct LeadboardRequest {
@@ -80,7 +88,6 @@ private:
     int _reservedCoins = 0;                           // that the building needs beyond those already spent
     int _iconsWaiting = 0;                            // launched, and not yet paid for
     int _iconsFlying = 0;                             // paid for, and not yet arrived
-    int _reservedLeadboardPositions = 0;              // earned in this visit, and not yet shown
     std::deque<LeadboardRequest> _leadboardRequests;  // the first is on show
     Color _defaultSkyboxColor;
     Color _defaultFogColor;

@@ -41,9 +41,11 @@ void DioramaController::SpawnDioramaCoinHandler(CoinType type) {
     --_iconsWaiting;
     ++_iconsFlying;
     --_reservedCoins;
-    // In the record the coin changes hands at once, so no save ever catches it in the air.
+    // In the record the coin changes hands at once, so no save ever catches it in the air. The coin that finishes a
+    // building brings its places with it, before the building stands.
     --Saved().dioramaCoins;
     ++Saved().currentDioramaValue;
+    if (_reservedCoins == 0) LeadboardController::Earn(_currentBuilding->LeadboardValue());
     View().SetDioramaCoinsValue(Saved().dioramaCoins);
     The<InGameController>().SetDioramaCoins(float(Saved().dioramaCoins));
     if (_reservedCoins <= 0 || !HasCoins()) View().ShowUpgradeButton(false);
@@ -84,7 +86,6 @@ void DioramaController::DioramaBuildingFinishedHandler() {
 
 void DioramaController::BeginBuildingSwitch() {
     _isBuildingSwitchActive = true;
-    _reservedLeadboardPositions += _currentBuilding->LeadboardValue();
     View().costLabel->UpdateLabel(0);
     HideCostLabel();
 }
@@ -159,13 +160,13 @@ void DioramaController::ShowLeadboard(bool forceShow, Action callback) {
 }
 
 void DioramaController::ServeLeadboardRequest() {
-    const bool isDue = _leadboardRequests.front().forceShow || (_reservedLeadboardPositions > 0 && !HasCoins());
+    const bool isDue =
+        _leadboardRequests.front().forceShow || (LeadboardController::UnshownPlaces() > 0 && !HasCoins());
     if (!isDue) return FinishLeadboardRequest();
     LockNavBar(true);
     View().ShowProgressBar(false);
-    const int places = std::exchange(_reservedLeadboardPositions, 0);
     The<LeadboardController>()
-        .SetRange(places, places)
+        .SetRange(0, 0)  // the places came with their buildings
         .OnNext({this, &DioramaController::FinishLeadboardRequest})
         .Show();
 }

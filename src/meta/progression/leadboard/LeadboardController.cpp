@@ -39,10 +39,28 @@ LeadboardController& LeadboardController::SetRange(int from, int to) {
     return *this;
 }
 
+void LeadboardController::Earn(int places) {
+    AddTo(Saved().leadboardPlace, places);
+    AddTo(Saved().unshownLeadboardPlaces, places);
+    The<SaveSystem>().Save();
+}
+
+int LeadboardController::UnshownPlaces() {
+    return std::clamp(Saved().unshownLeadboardPlaces, 0, std::max(Saved().leadboardPlace, 0));
+}
+
+void LeadboardController::ForgetUnshownPlaces() {
+    Saved().unshownLeadboardPlaces = 0;
+    The<SaveSystem>().Save();
+}
+
 void LeadboardController::Show() {
-    int place = Saved().leadboardPlace;
+    const int earned = UnshownPlaces();
+    int place = Saved().leadboardPlace - earned;  // where the last showing left the player
     if (place >= EntryCount) place -= RookRandom::Range(LeastSetback, GreatestSetback);
     Saved().leadboardPlace = place;
+    Saved().unshownLeadboardPlaces = 0;
+    AddTo(Saved().leadboardPlace, earned);
     AddTo(Saved().leadboardPlace, _placeRange);
     The<SaveSystem>().Save();
     _climbDelay = Tween::Delay(this, ClimbDelay, [this, place] { BeginClimb(ShownPlace(place)); });

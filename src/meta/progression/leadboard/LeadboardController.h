@@ -12,6 +12,16 @@ public:
     /// Draws the number of places that the next showing gains.
     LeadboardController& SetRange(int from, int to);
 
+    /// Raises the stored place at once, so that no end of the game loses the places; the next showing climbs over
+    /// them as well as over its range.
+    static void Earn(int places);
+
+    /// The places earned since the last showing.
+    static int UnshownPlaces();
+
+    /// Keeps the earned places without a showing.
+    static void ForgetUnshownPlaces();
+
     void Show() override;
     void Hide() override;
 

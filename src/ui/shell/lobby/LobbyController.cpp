@@ -34,16 +34,6 @@ constexpr int CheatPanelTaps = 10;
 constexpr double CheatPanelTapSeconds = 5;
 const Vec3 HandTipPoint{0, 0, 3};
 
-void ShowCurrencyBars() {
-    const SaveBox& saved = Saved();
-    const bool hasGems = Remote().GemCurrency.IsEnabled;
-    auto& inGame = The<InGameController>();
-    inGame.SetCashValue(saved.coins).SetGemsValue(saved.gems).SetDioramaCoinsValue(saved.dioramaCoins);
-    inGame.ShowCashBar(true).ShowGemsBar(hasGems).ShowDioramaCashBar(true).SetTicketsValue(saved.tickets);
-    inGame.ShowLevelFinalProgressBar(false, true).ShowLevelFinalCountdownTimer(false, true);
-    inGame.SetupGemCurrencyRemote(hasGems).ShowRestartButton(false).Show();
-}
-
 /// Once the collection is open, it is for the player to fill the hand's empty slots.
 bool IsHandIncomplete(const LevelContainer& level) {
     return Saved().displayLevelIndex >= CollectionUnlockLevelIndex("[CardsSystem]") && level.cardsSpawner &&
@@ -82,7 +72,7 @@ void LobbyController::Show() {
     if (IsShown()) return;
     SetCurrentLevel(Saved().displayLevelIndex);
     UpdateLevelProgress();
-    ShowCurrencyBars();
+    The<InGameController>().ShowCurrencyBars();
 
     auto& hand = The<CardsSystem>();
     hand.ChangePosition(DeckPositionKind::Lobby).ChangeCardsRailsKind(CardsRailsKind::Line);
