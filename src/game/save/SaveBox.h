@@ -43,14 +43,11 @@ struct SaveBox {
     int battlePassCurrentID = 0;
     int battlePassExp = 0;
     std::vector<int> battlePassClaimedRewards;  // one entry a level; 1: claimed
-    int unpaidLevelReward = 0;  // a won level's coins that its debriefing has not paid; the next launch pays them
-
+    int unpaidLevelReward = 0;       // a won level's coins that its debriefing has not paid; the next launch pays them
     int cardsTutorialItemsDone = 0;  // the collection lesson's cards put into the deck; a relaunch goes on after them
     bool cardsTutorialUpgradeDone = false;  // the lesson's free upgrade of the card after those has been granted
-    /// Counted in leadboardPlace already; the next leaderboard climbs over them.
-    int unshownLeadboardPlaces = 0;
-    /// The won level whose visit to the town is under way, for a launch to go on with; 0: none.
-    int dioramaVisitLevel = 0;
+    int unshownLeadboardPlaces = 0;         // counted in leadboardPlace already; the next leaderboard climbs over them
+    int dioramaVisitLevel = 0;  // the won level whose town visit is under way, for a launch to go on with; 0: none
 
     /// Upgrade levels have keys of their own, and are stored at once.
     int GetCardUpgrade(const EntityData& card, CardUpgradeKind kind = CardUpgradeKind::CardPowerUpgrade) const;
@@ -78,9 +75,8 @@ struct SaveBox {
              FIELDS(upgradeIncomeLevel, upgradePowerLevel, currentDioramaIndex, lastCompletedDioramaIndex,
                     currentDioramaValue, dioramaCoins, hasNewCards, isCardsTutorialCompleted, deck, merge_firstCard,
                     merge_SecondCard, mergedCards, battlePassCurrentID, battlePassExp, battlePassClaimedRewards,
-                    unpaidLevelReward),
-             FIELDS(cardsTutorialItemsDone), FIELDS(cardsTutorialUpgradeDone), FIELDS(unshownLeadboardPlaces),
-             FIELDS(dioramaVisitLevel))
+                    unpaidLevelReward, cardsTutorialItemsDone, cardsTutorialUpgradeDone, unshownLeadboardPlaces,
+                    dioramaVisitLevel))
 };
 
 }  // namespace Brackwater
