@@ -74,8 +74,6 @@ const Moment Moments[] = {
      0},
 };
 
-enum class End { Quit, Kill };
-
 class KeptWinTest : public LevelTest, public testing::WithParamInterface<std::tuple<Moment, End>> {
 protected:
     static Card& NewCard() { return *Catalogue().FindCard("plus10"); }
@@ -122,7 +120,7 @@ TEST_P(KeptWinTest, TheNextLaunchGoesOnPastTheWonLevelWithAllItPaidOnce) {
         if (std::string_view(step) == Claim) The<DebriefingController>().View().roller->factors = {{360, 2}};
         Play(step);
     }
-    end == End::Quit ? driver.Quit() : driver.Kill();
+    EndGame(end);
     EXPECT_EQ(Stored("unopenedBoosters"), moment.unopenedBoosters);
 
     driver.Launch();
@@ -140,11 +138,10 @@ TEST_P(KeptWinTest, TheNextLaunchGoesOnPastTheWonLevelWithAllItPaidOnce) {
 
 std::string NameOf(const testing::TestParamInfo<KeptWinTest::ParamType>& row) {
     const auto& [moment, end] = row.param;
-    return fmt::format("{}_{}", moment.name, end == End::Quit ? "Quit" : "Kill");
+    return fmt::format("{}_{}", moment.name, NameOf(end));
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeptWinTest,
-                         testing::Combine(testing::ValuesIn(Moments), testing::Values(End::Quit, End::Kill)), NameOf);
+INSTANTIATE_TEST_SUITE_P(, KeptWinTest, testing::Combine(testing::ValuesIn(Moments), testing::ValuesIn(Ends)), NameOf);
 
 }  // namespace
 }  // namespace Brackwater

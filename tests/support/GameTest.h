@@ -12,6 +12,14 @@ struct ScreenSize {
     friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 };
 
+/// How the player ends the game between two launches: properly, or dropped between two frames as a phone kills it.
+enum class End { Quit, Kill };
+constexpr End Ends[] = {End::Quit, End::Kill};
+
+inline const char* NameOf(End end) {
+    return end == End::Quit ? "Quit" : "Kill";
+}
+
 /// A test that launches the real game, headless, and looks inside. An error that the game logs fails it, unless it was
 /// allowed.
 ///
@@ -35,6 +43,8 @@ protected:
         driver.host.screenWidth = size.width;
         driver.host.screenHeight = size.height;
     }
+
+    void EndGame(End end) { end == End::Quit ? driver.Quit() : driver.Kill(); }
 
     void TearDown() override { EXPECT_THAT(driver.TakeUnexpectedErrors(), testing::IsEmpty()); }
 

@@ -29,8 +29,6 @@ const Moment Moments[] = {
     {"TheUpgradeClosed", 9}, {"TheLastChoice", 10}, {"TheLastUse", 11},     {"TheLobby", 12},
 };
 
-enum class End { Quit, Kill };
-
 /// The layout of the catalogue, and the third card of its lesson, which is upgraded for free.
 struct Layout {
     friend void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
@@ -94,7 +92,7 @@ TEST_P(KeptLessonTest, TheRelaunchGoesOnFromTheFirstStepNotDone) {
     const auto& [moment, end, layout] = GetParam();
     OpenLobby(fmt::format("set displayLevelIndex 21\nset coins 500\n{}", layout.remote));
     for (int step = 0; step < moment.steps; ++step) Play(Lesson[step]);
-    end == End::Quit ? driver.Quit() : driver.Kill();
+    EndGame(end);
     const std::vector<std::string> deckAtTheEnd = StoredDeck();
 
     driver.Launch();
@@ -114,11 +112,11 @@ TEST_P(KeptLessonTest, TheRelaunchGoesOnFromTheFirstStepNotDone) {
 
 std::string NameOf(const testing::TestParamInfo<KeptLessonTest::ParamType>& row) {
     const auto& [moment, end, layout] = row.param;
-    return fmt::format("{}_{}_{}", moment.name, end == End::Quit ? "Quit" : "Kill", layout.name);
+    return fmt::format("{}_{}_{}", moment.name, NameOf(end), layout.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeptLessonTest,
-                         testing::Combine(testing::ValuesIn(Moments), testing::Values(End::Quit, End::Kill),
+                         testing::Combine(testing::ValuesIn(Moments), testing::ValuesIn(Ends),
                                           testing::ValuesIn(Layouts)),
                          NameOf);
 

@@ -31,8 +31,6 @@ const Cut Cuts[] = {
     {"Overview", {PreviewShows, Open, ToOverview}},  // its cards not yet dealt
 };
 
-enum class End { Quit, Kill };
-
 using Cards = std::map<std::string, int>;
 
 class KeptBoostersTest : public LevelTest {
@@ -164,12 +162,12 @@ TEST_P(KeptBoostersOfEachSource, OpenAfterAQuitOrAKillWithTheCardsThatTheyWouldH
     driver.Kill();
 
     for (const Cut& cut : Cuts) {
-        for (const End end : {End::Quit, End::Kill}) {
-            const std::string name = fmt::format("{} {}", cut.name, end == End::Quit ? "quit" : "kill");
+        for (const End end : Ends) {
+            const std::string name = fmt::format("{} {}", cut.name, NameOf(end));
             Restart();
             Pay(GetParam());
             for (const char* step : cut.steps) Play(step);
-            end == End::Quit ? driver.Quit() : driver.Kill();
+            EndGame(end);
             EXPECT_GT(Unopened(), 0) << name;
 
             driver.Launch();
@@ -261,8 +259,8 @@ TEST_F(KeptBoostersTest, TheOverviewsBonusCutAtAnyStepIsPaidOnce) {
         {"TheTicketPaid", {"tap BoosterOverview._btnRV"}, true, 1},
     };
     for (const auto& test : cases) {
-        for (const End end : {End::Quit, End::Kill}) {
-            const std::string name = fmt::format("{} {}", test.name, end == End::Quit ? "quit" : "kill");
+        for (const End end : Ends) {
+            const std::string name = fmt::format("{} {}", test.name, NameOf(end));
             Restart();
             Play(fmt::format("video pays\nset displayLevelIndex 22\nset tickets {}", test.tickets));
             ScreenTest::OpenLobby();
@@ -274,7 +272,7 @@ TEST_F(KeptBoostersTest, TheOverviewsBonusCutAtAnyStepIsPaidOnce) {
             const Cards once = Owned();
             ASSERT_EQ(once.size(), 4u) << name;
             for (const char* step : test.steps) Play(step);
-            end == End::Quit ? driver.Quit() : driver.Kill();
+            EndGame(end);
 
             Play("video pays");
             driver.Launch();

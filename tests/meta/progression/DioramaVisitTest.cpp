@@ -32,8 +32,6 @@ const Moment Moments[] = {
     {"ItsContinue", {Hold, BuildTheFirst, Hold, RunOut, PassTheLeaderboard}},
 };
 
-enum class End { Quit, Kill };
-
 class DioramaVisitTest : public ScreenTest, public testing::WithParamInterface<std::tuple<Moment, End>> {
 protected:
     /// Wins the first level with the coins for the first building and some of the second.
@@ -79,7 +77,7 @@ TEST_P(DioramaVisitTest, ALaunchAfterACutVisitGoesOnWithIt) {
     const auto& [moment, end] = GetParam();
     WinIntoTheVisit();
     for (const char* step : moment.steps) Play(step);
-    Play(end == End::Quit ? "quit" : "kill");
+    EndGame(end);
 
     driver.Launch();
     ExpectTheVisit();
@@ -91,11 +89,11 @@ TEST_P(DioramaVisitTest, ALaunchAfterACutVisitGoesOnWithIt) {
 
 std::string NameOf(const testing::TestParamInfo<DioramaVisitTest::ParamType>& info) {
     const auto& [moment, end] = info.param;
-    return fmt::format("{}_{}", moment.name, end == End::Quit ? "Quit" : "Kill");
+    return fmt::format("{}_{}", moment.name, NameOf(end));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DioramaVisitTest,
-                         testing::Combine(testing::ValuesIn(Moments), testing::Values(End::Quit, End::Kill)), NameOf);
+INSTANTIATE_TEST_SUITE_P(, DioramaVisitTest, testing::Combine(testing::ValuesIn(Moments), testing::ValuesIn(Ends)),
+                         NameOf);
 
 }  // namespace
 }  // namespace Brackwater
